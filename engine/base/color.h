@@ -1,0 +1,47 @@
+#pragma once
+// Colours: 8-bit RGB and RGBA, and float RGBA in [0, 1].
+
+#include <cstdint>
+
+namespace engine {
+
+struct Color4B;
+struct Color4F;
+
+struct Color3B {
+    uint8_t r = 255, g = 255, b = 255;
+    constexpr Color3B() = default;
+    constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_) : r(r_), g(g_), b(b_) {}
+    constexpr bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
+    constexpr bool operator!=(const Color3B& o) const { return !(*this == o); }
+
+    static const Color3B WHITE, BLACK, RED, GREEN, BLUE, YELLOW, GRAY;
+};
+
+struct Color4B {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr Color4B() = default;
+    constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4B(const Color3B& c, uint8_t a_) : r(c.r), g(c.g), b(c.b), a(a_) {}
+    explicit Color4B(const Color4F& c);
+    constexpr bool operator==(const Color4B& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    constexpr bool operator!=(const Color4B& o) const { return !(*this == o); }
+
+    static const Color4B WHITE, BLACK, RED, GREEN, BLUE, YELLOW, GRAY;
+};
+
+struct Color4F {
+    float r = 1, g = 1, b = 1, a = 1;
+    constexpr Color4F() = default;
+    constexpr Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    explicit constexpr Color4F(const Color4B& c)
+        : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(c.a / 255.f) {}
+    explicit constexpr Color4F(const Color3B& c, float a_ = 1)
+        : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(a_) {}
+    constexpr bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    constexpr bool operator!=(const Color4F& o) const { return !(*this == o); }
+
+    static const Color4F WHITE, BLACK, RED, GREEN, BLUE, YELLOW, GRAY;
+};
+
+}  // namespace engine
