@@ -1,0 +1,113 @@
+#include "engine/actions/action_manager.h"
+
+#include <algorithm>
+
+#include "engine/actions/action.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scheduler/scheduler.h"
+
+namespace engine {
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+void ActionManager::registerWith(Scheduler& scheduler) {
+    scheduler.scheduleUpdate(this, kPrioritySystem, false, [this](float dt) { update(dt); });
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    for (const auto& e : m_entries) {
+        if (e->action == action && !e->removed) {
+            log("ActionManager: the action is already running; ignored");
+            return;
+        }
+    }
+    action->retain();
+    m_entries.push_back(std::make_shared<Entry>(Entry{target, action}));
+    if (paused) pauseTarget(target);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeEntry(Entry& entry) {
+    if (entry.removed) return;
+    entry.removed = true;
+    Action* action = entry.action;
+    action->stop();
+    action->release();
+    if (!m_inPass) purge();
+}
+
+void ActionManager::removeAction(Action* action) {
+    for (const auto& e : m_entries)
+        if (e->action == action && !e->removed) return removeEntry(*e);
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    auto entries = m_entries;
+    for (const auto& e : entries)
+        if (e->target == target) removeEntry(*e);
+    m_paused.erase(target);
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+    for (const auto& e : m_entries)
+        if (!e->removed && e->target == target && e->action->getTag() == tag) return removeEntry(*e);
+}
+
+void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
+    auto entries = m_entries;
+    for (const auto& e : entries)
+        if (!e->removed && e->target == target && e->action->getTag() == tag) removeEntry(*e);
+}
+
+void ActionManager::removeAllActions() {
+    auto entries = m_entries;
+    for (const auto& e : entries) removeEntry(*e);
+    m_paused.clear();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (const auto& e : m_entries)
+        if (!e->removed && e->target == target && e->action->getTag() == tag) return e->action;
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
+                                             [&](const auto& e) { return !e->removed && e->target == target; }));
+}
+
+size_t ActionManager::getNumberOfRunningActions() const {
+    return static_cast<size_t>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return !e->removed; }));
+}
+
+void ActionManager::pauseTarget(const Node* target) { m_paused.insert(target); }
+void ActionManager::resumeTarget(const Node* target) { m_paused.erase(target); }
+
+void ActionManager::purge() {
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->removed; }),
+        m_entries.end());
+}
+
+void ActionManager::update(float dt) {
+    m_inPass = true;
+    const auto entries = m_entries;
+    for (const auto& e : entries) {
+        if (e->removed || isTargetPaused(e->target)) continue;
+        Node* target = e->target;
+        Action* action = e->action;
+        target->retain();
+        action->retain();
+        action->step(dt);
+        if (!e->removed && action->isDone()) removeEntry(*e);
+        action->release();
+        target->release();
+    }
+    m_inPass = false;
+    purge();
+}
+
+}  // namespace engine

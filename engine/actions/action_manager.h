@@ -1,0 +1,61 @@
+#pragma once
+// The action manager: runs every action once per frame, as an update of the scheduler at system
+// priority (before every other update).
+//
+// Promises: actions of a target run in the order they were added; actions added during a pass
+// first run in the next pass; a paused target's actions hold their elapsed time; an action (and
+// its target) stays alive through its own step, so a call-back may stop actions or remove the node
+// it runs on; a removed action is stopped and never steps again.
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+class Scheduler;
+
+class ActionManager : public Ref {
+public:
+    ActionManager() = default;
+    ~ActionManager() override;
+
+    // Hooks the manager's pass into `scheduler`.
+    void registerWith(Scheduler& scheduler);
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(const Node* target);
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsByTag(int tag, const Node* target);
+    void removeAllActions();
+    // The first running action of target with tag, or null.
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActions() const;
+
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+    bool isTargetPaused(const Node* target) const { return m_paused.count(target) != 0; }
+
+    // One pass: steps every action by dt.
+    void update(float dt);
+
+private:
+    struct Entry {
+        Node* target;
+        Action* action;  // retained while the entry is live
+        bool removed = false;
+    };
+    void removeEntry(Entry& entry);
+    void purge();
+
+    std::vector<std::shared_ptr<Entry>> m_entries;
+    std::unordered_set<const Node*> m_paused;
+    bool m_inPass = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/input/event_dispatcher.h"
+
+#include <algorithm>
+
+#include "engine/input/event_listener.h"
+#include "engine/input/touch.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+// Numbers the nodes of a tree in draw order (what visit would do).
+void numberInDrawOrder(Node* node, unsigned long& counter) {
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
+        numberInDrawOrder(children.at(i), counter);
+    node->setTraversalOrder(++counter);
+    for (; i < children.size(); ++i) numberInDrawOrder(children.at(i), counter);
+}
+}  // namespace
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    auto* l = new EventListenerTouchOneByOne();
+    l->autorelease();
+    return l;
+}
+
+bool EventListenerTouchOneByOne::claims(const Touch* touch) const { return m_claimed.count(touch->getId()) != 0; }
+
+EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
+                                                 std::function<void(EventCustom*)> callback) {
+    auto* l = new EventListenerCustom();
+    l->m_name = eventName;
+    l->m_callback = std::move(callback);
+    l->autorelease();
+    return l;
+}
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& entry : m_touches) entry.second->release();
+    removeAllEventListeners();
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node || listener->m_registered) return;
+    listener->m_node = node;
+    listener->m_fixedPriority = 0;
+    listener->m_registered = true;
+    listener->m_order = ++m_nextOrder;
+    m_listeners.pushBack(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener || listener->m_registered || priority == 0) return;
+    listener->m_node = nullptr;
+    listener->m_fixedPriority = priority;
+    listener->m_registered = true;
+    listener->m_order = ++m_nextOrder;
+    m_listeners.pushBack(listener);
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& name,
+                                                             std::function<void(EventCustom*)> callback) {
+    auto* listener = EventListenerCustom::create(name, std::move(callback));
+    addEventListenerWithFixedPriority(listener, 1);
+    return listener;
+}
+
+void EventDispatcher::forget(EventListener* listener) {
+    listener->m_registered = false;
+    m_listeners.eraseObject(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (listener && listener->m_registered) forget(listener);
+}
+
+void EventDispatcher::removeEventListenersForTarget(const Node* node) {
+    std::vector<EventListener*> doomed;
+    for (EventListener* l : m_listeners)
+        if (l->m_node == node) doomed.push_back(l);
+    for (EventListener* l : doomed) forget(l);
+}
+
+void EventDispatcher::removeCustomEventListeners(const std::string& name) {
+    std::vector<EventListener*> doomed;
+    for (EventListener* l : m_listeners) {
+        auto* custom = dynamic_cast<EventListenerCustom*>(l);
+        if (custom && custom->m_name == name) doomed.push_back(l);
+    }
+    for (EventListener* l : doomed) forget(l);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (EventListener* l : m_listeners) l->m_registered = false;
+    m_listeners.clear();
+}
+
+bool EventDispatcher::canHear(const EventListener* listener) const {
+    if (!listener->m_registered || !listener->m_enabled) return false;
+    const Node* node = listener->m_node;
+    if (!node) return true;
+    return node->isRunning() && !node->isPaused() && node->isVisibleInTree();
+}
+
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchListenersInOrder() {
+    if (Director::exists()) {
+        if (Scene* scene = Director::getInstance()->getRunningScene()) {
+            unsigned long counter = 0;
+            numberInDrawOrder(scene, counter);
+        }
+    }
+    std::vector<EventListenerTouchOneByOne*> list;
+    for (EventListener* l : m_listeners)
+        if (auto* t = dynamic_cast<EventListenerTouchOneByOne*>(l)) list.push_back(t);
+    auto band = [](const EventListener* l) { return l->m_fixedPriority < 0 ? 0 : l->m_fixedPriority == 0 ? 1 : 2; };
+    std::stable_sort(list.begin(), list.end(), [&](const EventListener* a, const EventListener* b) {
+        if (band(a) != band(b)) return band(a) < band(b);
+        if (a->m_node && b->m_node) {
+            if (a->m_node->getGlobalZOrder() != b->m_node->getGlobalZOrder())
+                return a->m_node->getGlobalZOrder() > b->m_node->getGlobalZOrder();
+            if (a->m_node->getTraversalOrder() != b->m_node->getTraversalOrder())
+                return a->m_node->getTraversalOrder() > b->m_node->getTraversalOrder();
+            return a->m_order > b->m_order;  // the later listener of one node is on top
+        }
+        if (a->m_fixedPriority != b->m_fixedPriority) return a->m_fixedPriority < b->m_fixedPriority;
+        return a->m_order < b->m_order;
+    });
+    return list;
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& location) {
+    if (!m_enabled && phase == TouchPhase::Began) return;
+    Touch* touch = nullptr;
+    if (phase == TouchPhase::Began) {
+        auto old = m_touches.find(id);
+        if (old != m_touches.end()) {  // a lost end: the finger is down again
+            old->second->release();
+            m_touches.erase(old);
+        }
+        touch = new Touch(id, location);
+        m_touches[id] = touch;
+    } else {
+        auto it = m_touches.find(id);
+        if (it == m_touches.end()) return;
+        touch = it->second;
+        touch->moveTo(location);
+    }
+    touch->retain();
+
+    std::vector<EventListenerTouchOneByOne*> ordered = touchListenersInOrder();
+    Vector<EventListenerTouchOneByOne*> keepAlive;
+    for (auto* l : ordered) keepAlive.pushBack(l);
+
+    Event event;
+    for (EventListenerTouchOneByOne* listener : ordered) {
+        if (phase != TouchPhase::Began && !listener->claims(touch)) continue;
+        const bool hears = m_enabled && canHear(listener);
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) listener->m_claimed.erase(id);
+        if (!hears) continue;
+        event.setCurrentTarget(listener->m_node);
+        bool claimed = true;
+        switch (phase) {
+            case TouchPhase::Began:
+                claimed = listener->onTouchBegan && listener->onTouchBegan(touch, &event);
+                if (claimed && listener->m_registered) listener->m_claimed.insert(id);
+                break;
+            case TouchPhase::Moved:
+                if (listener->onTouchMoved) listener->onTouchMoved(touch, &event);
+                break;
+            case TouchPhase::Ended:
+                if (listener->onTouchEnded) listener->onTouchEnded(touch, &event);
+                break;
+            case TouchPhase::Cancelled:
+                if (listener->onTouchCancelled) listener->onTouchCancelled(touch, &event);
+                break;
+        }
+        if ((claimed && listener->m_swallow) || event.isStopped()) break;
+    }
+
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        for (auto* l : ordered) l->m_claimed.erase(id);
+        auto it = m_touches.find(id);
+        if (it != m_touches.end() && it->second == touch) {
+            touch->release();
+            m_touches.erase(it);
+        }
+    }
+    touch->release();
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userData) {
+    Vector<EventListener*> snapshot = m_listeners;
+    EventCustom event(name);
+    event.setUserData(userData);
+    for (EventListener* l : snapshot) {
+        auto* custom = dynamic_cast<EventListenerCustom*>(l);
+        if (!custom || custom->m_name != name || !canHear(custom) || !custom->m_callback) continue;
+        event.setCurrentTarget(custom->m_node);
+        custom->m_callback(&event);
+        if (event.isStopped()) break;
+    }
+}
+
+}  // namespace engine

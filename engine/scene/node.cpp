@@ -1,0 +1,369 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/action_manager.h"
+#include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/touch.h"
+#include "engine/scene/director.h"
+#include "engine/scene/renderer.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+unsigned long g_arrival = 0;
+constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
+}  // namespace
+
+Node::Node() = default;
+
+Node* Node::create() { return createWithInit(new Node()); }
+
+Node::~Node() {
+    // Children outlive nothing of ours: drop their back pointers before releasing them.
+    for (Node* child : m_children) child->m_parent = nullptr;
+    m_children.clear();
+    if (m_physicsAttachment) {
+        m_physicsAttachment->onDetach(this);
+        m_physicsAttachment->release();
+    }
+    if (m_userObject) m_userObject->release();
+    if (Director::exists()) {
+        Director* director = Director::getInstance();
+        director->getScheduler()->unscheduleAllForTarget(this);
+        director->getActionManager()->removeAllActionsFromTarget(this);
+        director->getEventDispatcher()->removeEventListenersForTarget(this);
+    }
+}
+
+Scheduler& Node::scheduler() const { return *Director::getInstance()->getScheduler(); }
+ActionManager& Node::actionManager() const { return *Director::getInstance()->getActionManager(); }
+
+// --- hierarchy
+
+void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder : 0); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) return;
+    child->m_tag = tag;
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) return;
+    child->m_name = name;
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (!child) {
+        log("Node::addChild: null child ignored");
+        return;
+    }
+    if (child->m_parent) {
+        log("Node::addChild: the child already has a parent; ignored");
+        return;
+    }
+    insertChild(child, localZOrder);
+    child->m_parent = this;
+    if (m_running) {
+        child->onEnter();
+        if (m_transitionFinished) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+    child->m_localZOrder = localZOrder;
+    child->m_orderOfArrival = ++g_arrival;
+    auto& data = m_children.data();
+    auto pos = std::upper_bound(data.begin(), data.end(), localZOrder,
+                                [](int z, const Node* n) { return z < n->m_localZOrder; });
+    m_children.insert(static_cast<size_t>(pos - data.begin()), child);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (!m_parent) {
+        m_localZOrder = z;
+        return;
+    }
+    Node* parent = m_parent;
+    retain();
+    parent->m_children.eraseObject(this);
+    parent->insertChild(this, z);
+    release();
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : m_children)
+        if (child->m_tag == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : m_children)
+        if (child->m_name == name) return child;
+    return nullptr;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::detachChild(Node* child, bool doCleanup) {
+    child->retain();  // keeps it alive through its own exit call-backs
+    if (m_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (doCleanup) child->cleanup();
+    child->m_parent = nullptr;
+    m_children.eraseObject(child);
+    child->release();
+}
+
+void Node::removeChild(Node* child, bool doCleanup) {
+    if (!child || child->m_parent != this) return;
+    detachChild(child, doCleanup);
+}
+
+void Node::removeChildByTag(int tag, bool doCleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, doCleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool doCleanup) {
+    if (Node* child = getChildByName(name)) removeChild(child, doCleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool doCleanup) {
+    Vector<Node*> children = m_children;
+    for (Node* child : children)
+        if (child->m_parent == this) detachChild(child, doCleanup);
+}
+
+Scene* Node::getScene() const {
+    const Node* node = this;
+    while (node->m_parent) node = node->m_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(node));
+}
+
+void Node::setUserObject(Ref* object) {
+    if (object) object->retain();
+    if (m_userObject) m_userObject->release();
+    m_userObject = object;
+}
+
+// --- transform
+
+void Node::setPosition(const Vec2& position) {
+    m_position = position;
+    transformSetByHand();
+}
+
+void Node::setRotation(float degrees) {
+    m_rotation = degrees;
+    transformSetByHand();
+}
+
+void Node::transformSetByHand() {
+    if (m_physicsAttachment) m_physicsAttachment->onNodeTransformSet(this);
+}
+
+void Node::setPositionAndRotationFromAttachment(const Vec2& position, float rotation) {
+    m_position = position;
+    m_rotation = rotation;
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) { m_anchorPoint = anchor; }
+void Node::setContentSize(const Size& size) { m_contentSize = size; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    const Vec2 anchor = m_ignoreAnchor ? Vec2() : getAnchorPointInPoints();
+    const float radians = -m_rotation * kDegToRad;  // clockwise degrees
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float kx = std::tan(m_skewX * kDegToRad), ky = std::tan(m_skewY * kDegToRad);
+    // scale, then skew [1 kx; ky 1], then rotation
+    const float sa = m_scaleX, sb = ky * m_scaleX, sc = kx * m_scaleY, sd = m_scaleY;
+    AffineTransform t;
+    t.a = c * sa - s * sb;
+    t.b = s * sa + c * sb;
+    t.c = c * sc - s * sd;
+    t.d = s * sc + c * sd;
+    t.tx = m_position.x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = m_position.y - (t.b * anchor.x + t.d * anchor.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = m_parent; p; p = p->m_parent) t = t.concat(p->getNodeToParentTransform());
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().apply(Rect(0, 0, m_contentSize.width, m_contentSize.height));
+}
+
+// --- appearance
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->m_parent)
+        if (!n->m_visible) return false;
+    return true;
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+    unsigned int value = m_opacity;
+    if (m_cascadeOpacity && m_parent) value = value * m_parent->getDisplayedOpacity() / 255;
+    return static_cast<uint8_t>(value);
+}
+
+Color3B Node::getDisplayedColor() const {
+    if (!m_cascadeColor || !m_parent) return m_color;
+    Color3B p = m_parent->getDisplayedColor();
+    return Color3B(static_cast<uint8_t>(m_color.r * p.r / 255), static_cast<uint8_t>(m_color.g * p.g / 255),
+                   static_cast<uint8_t>(m_color.b * p.b / 255));
+}
+
+// --- life
+
+void Node::onEnter() {
+    m_transitionFinished = false;
+    m_running = true;
+    if (!m_paused) {
+        scheduler().resumeTarget(this);
+        actionManager().resumeTarget(this);
+    }
+    if (m_physicsAttachment) m_physicsAttachment->onNodeEnter(this);
+    Vector<Node*> children = m_children;
+    for (Node* child : children)
+        if (child->m_parent == this) child->onEnter();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    m_transitionFinished = true;
+    Vector<Node*> children = m_children;
+    for (Node* child : children)
+        if (child->m_parent == this) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    Vector<Node*> children = m_children;
+    for (Node* child : children)
+        if (child->m_parent == this) child->onExitTransitionDidStart();
+}
+
+void Node::onExit() {
+    scheduler().pauseTarget(this);
+    actionManager().pauseTarget(this);
+    m_running = false;
+    if (m_physicsAttachment) m_physicsAttachment->onNodeExit(this);
+    Vector<Node*> children = m_children;
+    for (Node* child : children)
+        if (child->m_parent == this) child->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    Vector<Node*> children = m_children;
+    for (Node* child : children) child->cleanup();
+}
+
+// --- drawing
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!m_visible) return;
+    const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
+    size_t i = 0;
+    const size_t n = m_children.size();
+    for (; i < n && m_children.at(i)->m_localZOrder < 0; ++i) m_children.at(i)->visit(renderer, toWorld);
+    m_traversalOrder = renderer.nextOrder();
+    draw(renderer, toWorld);
+    for (; i < m_children.size(); ++i) m_children.at(i)->visit(renderer, toWorld);
+}
+
+void Node::draw(Renderer&, const AffineTransform&) {}
+
+// --- actions
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    actionManager().addAction(action, this, isHeld());
+    return action;
+}
+
+void Node::stopAction(Action* action) { actionManager().removeAction(action); }
+void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
+void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) { actionManager().removeAllActionsByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
+size_t Node::getNumberOfRunningActions() const { return actionManager().getNumberOfRunningActionsInTarget(this); }
+
+// --- timers
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler().scheduleUpdate(this, priority, isHeld(), [this](float dt) { update(dt); });
+}
+
+void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+
+void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
+    scheduler().schedule(selector, this, interval, repeat, delay, isHeld());
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
+    scheduler().schedule(callback, this, interval, repeat, delay, isHeld(), key);
+}
+
+void Node::unschedule(SEL_SCHEDULE selector) { scheduler().unschedule(selector, this); }
+void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
+bool Node::isScheduled(SEL_SCHEDULE selector) const { return scheduler().isScheduled(selector, this); }
+bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
+
+void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+
+void Node::pause() {
+    m_paused = true;
+    scheduler().pauseTarget(this);
+    actionManager().pauseTarget(this);
+}
+
+void Node::resume() {
+    m_paused = false;
+    if (!m_running) return;
+    scheduler().resumeTarget(this);
+    actionManager().resumeTarget(this);
+}
+
+void Node::setPhysicsAttachment(NodeAttachment* attachment) {
+    if (attachment == m_physicsAttachment) return;
+    if (attachment) attachment->retain();
+    if (m_physicsAttachment) {
+        m_physicsAttachment->onDetach(this);
+        m_physicsAttachment->release();
+    }
+    m_physicsAttachment = attachment;
+    if (m_physicsAttachment && m_running) m_physicsAttachment->onNodeEnter(this);
+}
+
+}  // namespace engine

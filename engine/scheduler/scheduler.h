@@ -1,0 +1,102 @@
+#pragma once
+// The scheduler: per-frame updates by priority, interval and one-shot timers per target, pausing by
+// target, and the thread-safe queue of functions posted to the main thread.
+//
+// Promises (the frame rules every module relies on):
+// - `update(dt)` runs per-frame updates in ascending priority (ties in order of scheduling), then
+//   timers in order of scheduling. Entries added during a pass first run in the next pass.
+// - A timer fires at most once per frame; the time beyond its interval carries to the next frame.
+//   A timer with a delay fires first when the delay has elapsed, then every interval.
+//   Elapsed times within 1e-6 s of the goal count as reached, so 60 frames of 1/60 s make 1 s.
+// - Scheduling a key that is already scheduled for the target updates its interval, repeat and delay
+//   and keeps its elapsed time: there is never a second timer for one key.
+// - Unscheduling (even from inside the call-back, even the entry that is running) is safe; an
+//   unscheduled entry never runs again, not even later in the same pass.
+// - A paused target's timers and updates hold their elapsed time until it is resumed.
+// - `performInMainThread` may be called from any thread; the functions run first in, first out when
+//   the Director next calls `runPostedFunctions` (at the start of a frame). Functions posted while the
+//   queue runs wait for the next frame.
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+
+using SEL_SCHEDULE = void (Ref::*)(float);
+#define schedule_selector(_SELECTOR) static_cast<engine::SEL_SCHEDULE>(&_SELECTOR)
+
+using ScheduleCallback = std::function<void(float)>;
+
+// Repeat count meaning "until unscheduled".
+constexpr unsigned int kRepeatForever = UINT_MAX - 1;
+// Priority of the action manager's update: before every other update.
+constexpr int kPrioritySystem = INT_MIN;
+
+class Scheduler : public Ref {
+public:
+    Scheduler();
+    ~Scheduler() override;
+
+    // Runs one frame of updates and timers with `dt` seconds (scaled by the time scale).
+    void update(float dt);
+    // Multiplies every dt from now on; 1 by default.
+    void setTimeScale(float scale) { m_timeScale = scale; }
+    float getTimeScale() const { return m_timeScale; }
+
+    // Calls `target->update(dt)`-style `callback` every frame, lower priority first.
+    void scheduleUpdate(Ref* target, int priority, bool paused, std::function<void(float)> callback);
+    void unscheduleUpdate(Ref* target);
+
+    // A timer of a member function of `target`: `repeat` extra fires after the first
+    // (kRepeatForever for ever), the first after `delay` seconds, then every `interval` seconds.
+    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                  bool paused);
+    // A timer of a closure, known by `key` among the target's timers.
+    void schedule(ScheduleCallback callback, void* target, float interval, unsigned int repeat, float delay,
+                  bool paused, const std::string& key);
+    void unschedule(SEL_SCHEDULE selector, Ref* target);
+    void unschedule(const std::string& key, void* target);
+    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+    bool isScheduled(const std::string& key, const void* target) const;
+    // Removes every timer and the update of `target`.
+    void unscheduleAllForTarget(void* target);
+    void unscheduleAll();
+
+    void pauseTarget(void* target);
+    void resumeTarget(void* target);
+    bool isTargetPaused(const void* target) const;
+
+    // Thread-safe: queues `function` for the main thread.
+    void performInMainThread(std::function<void()> function);
+    // Main thread: runs what was queued before this call, in order.
+    void runPostedFunctions();
+
+private:
+    struct Timer;
+    struct UpdateEntry;
+    struct TargetEntry;
+
+    TargetEntry* findTarget(const void* target) const;
+    TargetEntry& targetFor(void* target, bool paused);
+    void addTimer(void* target, bool paused, SEL_SCHEDULE selector, const std::string& key,
+                  ScheduleCallback callback, float interval, unsigned int repeat, float delay);
+    void removeTimer(const void* target, SEL_SCHEDULE selector, const std::string& key);
+    void purge();
+
+    std::vector<std::shared_ptr<UpdateEntry>> m_updates;
+    std::vector<std::unique_ptr<TargetEntry>> m_targets;
+    std::vector<void*> m_pausedTargets;
+    float m_timeScale = 1;
+    bool m_inPass = false;
+
+    std::mutex m_postedMutex;
+    std::vector<std::function<void()>> m_posted;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "tests/support/harness.h"
+
+#include <cmath>
+
+#include "engine/base/random.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/notification_center.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/view.h"
+
+namespace testing_support {
+
+using engine::Director;
+
+Harness::Harness(const HarnessOptions& options) : m_options(options), m_clock(options.clockStart) {
+    Director::destroyInstance();
+    engine::setClock(&m_clock);
+    engine::srand48(options.seed);
+    Director* director = Director::getInstance();
+    auto* view = engine::GLView::createWithRect("test", engine::Rect(0, 0, options.frameSize.width,
+                                                                     options.frameSize.height));
+    view->setFrameSize(options.frameSize.width, options.frameSize.height);
+    view->setDesignResolutionSize(options.designSize.width, options.designSize.height,
+                                  engine::ResolutionPolicy::NO_BORDER);
+    director->setOpenGLView(view);
+    director->setAnimationInterval(options.frameInterval);
+}
+
+Harness::~Harness() {
+    Director::destroyInstance();
+    engine::NotificationCenter::destroyInstance();
+    engine::setClock(nullptr);
+}
+
+void Harness::frame() {
+    m_clock.advance(m_options.frameInterval);
+    Director::getInstance()->mainLoop(m_options.frameInterval);
+}
+
+void Harness::advance(float seconds) {
+    long frames = std::lround(seconds / m_options.frameInterval);
+    for (long i = 0; i < frames; ++i) frame();
+}
+
+void Harness::runScene(engine::Scene* scene) {
+    Director::getInstance()->runWithScene(scene);
+    frame();
+}
+
+namespace {
+void send(engine::TouchPhase phase, const engine::Vec2& at, int id) {
+    Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, id, at);
+}
+}  // namespace
+
+void Harness::touchBegan(const engine::Vec2& at, int id) { send(engine::TouchPhase::Began, at, id); }
+void Harness::touchMoved(const engine::Vec2& at, int id) { send(engine::TouchPhase::Moved, at, id); }
+void Harness::touchEnded(const engine::Vec2& at, int id) { send(engine::TouchPhase::Ended, at, id); }
+void Harness::touchCancelled(const engine::Vec2& at, int id) { send(engine::TouchPhase::Cancelled, at, id); }
+
+void Harness::tap(const engine::Vec2& at, int id) {
+    touchBegan(at, id);
+    touchEnded(at, id);
+}
+
+}  // namespace testing_support
