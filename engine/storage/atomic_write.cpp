@@ -1,0 +1,93 @@
+#include "engine/storage/atomic_write.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/base/log.h"
+#include "engine/storage/path_utils.h"
+
+namespace engine {
+
+namespace {
+
+// Owns one file descriptor; close() reports whether the last write-back succeeded.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    bool close() {
+        int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const unsigned char* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, bytes, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A name beside `path` that no other writer in this or another process picks at the same time.
+std::string temporaryNameFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return formatString("%s.tmp-%ld-%u", path.c_str(), static_cast<long>(::getpid()), ++counter);
+}
+
+// Makes the rename itself durable; a failure here does not undo the (already visible) new file.
+void syncDirectory(const std::string& directory) {
+    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid()) ::fsync(dir.get());
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
+    std::string temporary = temporaryNameFor(path);
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!file.valid()) {
+        log("writeFile: cannot create a temporary beside %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const char* failedStep = nullptr;
+    if (!writeAll(file.get(), static_cast<const unsigned char*>(data), size)) {
+        failedStep = "write";
+    } else if (::fsync(file.get()) != 0) {
+        failedStep = "flush";
+    } else if (!file.close()) {
+        failedStep = "close";
+    } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        failedStep = "rename";
+    }
+    if (failedStep) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        log("writeFile: %s failed for %s: %s", failedStep, path.c_str(), std::strerror(error));
+        return false;
+    }
+    syncDirectory(path::directoryOf(path));
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Whole-file replacement that a crash cannot tear: the bytes go to a temporary file in the target's own
+// folder, are flushed to the disk, and the temporary is renamed over the target. A reader sees either
+// the old file or the new one, never a mix; on any failure the old file is left as it was and the
+// temporary is removed.
+
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+// Replaces (or creates) the file at `path` with `size` bytes from `data`. Returns false, with a log
+// line, when anything fails; the target's folder must already exist.
+bool writeFileAtomically(const std::string& path, const void* data, size_t size);
+
+}  // namespace engine

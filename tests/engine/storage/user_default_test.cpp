@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "engine/storage/file_utils.h"
+#include "engine/storage/user_default.h"
+#include "temp_dir.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using engine::FileUtils;
+using engine::UserDefault;
+using storage_test::listFolder;
+using storage_test::readFile;
+using storage_test::TempDir;
+using storage_test::writeFile;
+
+// Settings in a fresh writable folder; every test starts and ends with the database closed.
+class UserDefaultTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(m_dir.path().empty());
+        UserDefault::destroyInstance();
+        ASSERT_TRUE(FileUtils::getInstance()->setWritablePath(m_dir.path()));
+    }
+    void TearDown() override {
+        UserDefault::destroyInstance();
+        FileUtils::destroyInstance();
+    }
+    static UserDefault* settings() { return UserDefault::getInstance(); }
+    static void reopen() { UserDefault::destroyInstance(); }
+
+    TempDir m_dir;
+    std::string m_database = m_dir / "UserDefault.sqlite";
+};
+
+TEST_F(UserDefaultTest, AbsentKeysGiveTheDefaultOfEachType) {
+    EXPECT_EQ(settings()->getIntegerForKey("none", 7), 7);
+    EXPECT_EQ(settings()->getIntegerForKey("none"), 0);
+    EXPECT_TRUE(settings()->getBoolForKey("none", true));
+    EXPECT_FALSE(settings()->getBoolForKey("none"));
+    EXPECT_EQ(settings()->getFloatForKey("none", 2.5f), 2.5f);
+    EXPECT_EQ(settings()->getDoubleForKey("none", -1.25), -1.25);
+    EXPECT_EQ(settings()->getStringForKey("none", "fallback"), "fallback");
+    EXPECT_EQ(settings()->getStringForKey("none"), "");
+}
+
+TEST_F(UserDefaultTest, EveryTypeSurvivesClosingAndReopening) {
+    const std::string awkward =
+        std::string("it's \"quoted\"'); DROP TABLE settings; --") + '\0' + "tail \xe4\xb8\xad";
+    ASSERT_TRUE(settings()->setIntegerForKey("coins", INT_MIN));
+    ASSERT_TRUE(settings()->setIntegerForKey("best", INT_MAX));
+    ASSERT_TRUE(settings()->setBoolForKey("music", true));
+    ASSERT_TRUE(settings()->setBoolForKey("sound", false));
+    ASSERT_TRUE(settings()->setFloatForKey("speed", 0.1f));
+    ASSERT_TRUE(settings()->setDoubleForKey("ratio", 1e-300));
+    ASSERT_TRUE(settings()->setStringForKey("name", awkward));
+    ASSERT_TRUE(settings()->setStringForKey("key with ' and ?", "odd key"));
+    settings()->flush();
+    reopen();
+
+    EXPECT_EQ(settings()->getIntegerForKey("coins", 1), INT_MIN);
+    EXPECT_EQ(settings()->getIntegerForKey("best"), INT_MAX);
+    EXPECT_TRUE(settings()->getBoolForKey("music", false));
+    EXPECT_FALSE(settings()->getBoolForKey("sound", true));
+    EXPECT_EQ(settings()->getFloatForKey("speed"), 0.1f);
+    EXPECT_EQ(settings()->getDoubleForKey("ratio"), 1e-300);
+    EXPECT_EQ(settings()->getStringForKey("name"), awkward);
+    EXPECT_EQ(settings()->getStringForKey("key with ' and ?"), "odd key");
+    EXPECT_EQ(settings()->getDatabasePath(), m_database);
+    EXPECT_EQ(listFolder(m_dir.path()), std::vector<std::string>{"UserDefault.sqlite"});
+}
+
+TEST_F(UserDefaultTest, OverwritingAndDeletingReplaceTheValue) {
+    ASSERT_TRUE(settings()->setIntegerForKey("level", 3));
+    ASSERT_TRUE(settings()->setIntegerForKey("level", 4));
+    EXPECT_EQ(settings()->getIntegerForKey("level"), 4);
+    ASSERT_TRUE(settings()->deleteValueForKey("level"));
+    EXPECT_EQ(settings()->getIntegerForKey("level", -1), -1);
+    EXPECT_TRUE(settings()->deleteValueForKey("never set"));
+}
+
+TEST_F(UserDefaultTest, AValueOfAnotherTypeGivesTheDefault) {
+    ASSERT_TRUE(settings()->setIntegerForKey("int", 1));
+    ASSERT_TRUE(settings()->setFloatForKey("float", 1.5f));
+    ASSERT_TRUE(settings()->setStringForKey("string", "1"));
+    testing_support::LogCapture log;
+    EXPECT_TRUE(settings()->getBoolForKey("int", true));
+    EXPECT_FALSE(settings()->getBoolForKey("int", false));
+    EXPECT_EQ(settings()->getStringForKey("int", "d"), "d");
+    EXPECT_EQ(settings()->getDoubleForKey("float", 9.0), 9.0);
+    EXPECT_EQ(settings()->getIntegerForKey("float", 9), 9);
+    EXPECT_EQ(settings()->getIntegerForKey("string", 9), 9);
+    EXPECT_TRUE(log.contains("key 'int' holds type int, not bool"));
+
+    // Setting with another type replaces the value and its type.
+    ASSERT_TRUE(settings()->setStringForKey("int", "now text"));
+    EXPECT_EQ(settings()->getStringForKey("int"), "now text");
+    EXPECT_EQ(settings()->getIntegerForKey("int", 5), 5);
+}
+
+TEST_F(UserDefaultTest, OpensInTheWritablePathOfItsFirstUse) {
+    TempDir later;
+    UserDefault* created = settings();
+    ASSERT_TRUE(FileUtils::getInstance()->setWritablePath(later.path()));
+    ASSERT_TRUE(created->setIntegerForKey("k", 1));
+    EXPECT_EQ(created->getDatabasePath(), later / "UserDefault.sqlite");
+    EXPECT_TRUE(listFolder(m_dir.path()).empty());
+
+    // Once open, it stays where it is until it is closed.
+    ASSERT_TRUE(FileUtils::getInstance()->setWritablePath(m_dir.path()));
+    ASSERT_TRUE(settings()->setIntegerForKey("k", 2));
+    EXPECT_TRUE(listFolder(m_dir.path()).empty());
+    reopen();
+    EXPECT_EQ(settings()->getIntegerForKey("k", -1), -1);
+}
+
+TEST_F(UserDefaultTest, ASetIsOnDiskWhenItReturns) {
+    // The child leaves without any exit handlers or destructors right after the set.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool stored = UserDefault::getInstance()->setIntegerForKey("highscore", 4242) &&
+                      UserDefault::getInstance()->setStringForKey("player", "ann");
+        ::_exit(stored ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(settings()->getIntegerForKey("highscore"), 4242);
+    EXPECT_EQ(settings()->getStringForKey("player"), "ann");
+}
+
+TEST_F(UserDefaultTest, GarbageInPlaceOfTheDatabaseIsSetAside) {
+    const std::string garbage(3000, 'G');
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        writeFile(m_database, garbage);
+        testing_support::LogCapture log;
+        ASSERT_TRUE(settings()->setIntegerForKey("after", round));
+        EXPECT_EQ(settings()->getIntegerForKey("after"), round);
+
+        std::string aside = m_database + ".corrupt-" + std::to_string(round);
+        EXPECT_TRUE(log.contains("moved aside to " + aside));
+        EXPECT_EQ(readFile(aside), garbage);
+    }
+    reopen();
+    EXPECT_EQ(settings()->getIntegerForKey("after"), 2);
+}
+
+TEST_F(UserDefaultTest, DamagedPagesBehindAValidHeaderAreSetAside) {
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(settings()->setStringForKey("key" + std::to_string(i), std::string(100, 'v')));
+    }
+    reopen();
+    std::string content = readFile(m_database);
+    ASSERT_GT(content.size(), 3 * 4096u);
+    for (size_t i = 4096; i < 3 * 4096; ++i) content[i] = static_cast<char>(i * 7);
+    writeFile(m_database, content);
+
+    testing_support::LogCapture log;
+    EXPECT_EQ(settings()->getStringForKey("key1", "gone"), "gone");
+    EXPECT_TRUE(log.contains("moved aside"));
+    ASSERT_TRUE(settings()->setIntegerForKey("fresh", 1));
+    EXPECT_EQ(settings()->getIntegerForKey("fresh"), 1);
+}
+
+TEST_F(UserDefaultTest, AFolderInPlaceOfTheDatabaseIsSetAside) {
+    ASSERT_EQ(::mkdir(m_database.c_str(), 0755), 0);
+    testing_support::LogCapture log;
+    ASSERT_TRUE(settings()->setBoolForKey("ok", true));
+    EXPECT_TRUE(settings()->getBoolForKey("ok"));
+    EXPECT_TRUE(log.contains("moved aside"));
+    struct stat info {};
+    EXPECT_EQ(::stat((m_database + ".corrupt-1").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST_F(UserDefaultTest, WithoutAFolderSetsFailAndGetsGiveDefaults) {
+    std::string gone = m_dir / "gone";
+    ASSERT_TRUE(FileUtils::getInstance()->setWritablePath(gone));
+    ASSERT_EQ(::rmdir(gone.c_str()), 0);
+    testing_support::LogCapture log;
+    EXPECT_FALSE(settings()->setIntegerForKey("k", 1));
+    EXPECT_EQ(settings()->getIntegerForKey("k", 9), 9);
+    EXPECT_EQ(settings()->getDatabasePath(), "");
+    EXPECT_TRUE(log.contains("cannot open"));
+
+    // The folder coming back is enough: the next use opens the database.
+    ASSERT_EQ(::mkdir(gone.c_str(), 0755), 0);
+    EXPECT_TRUE(settings()->setIntegerForKey("k", 1));
+    EXPECT_EQ(settings()->getIntegerForKey("k", 9), 1);
+}
+
+}  // namespace
