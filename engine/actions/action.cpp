@@ -20,7 +20,9 @@ void Action::startWithTarget(Node* target) {
     m_originalTarget = target;
 }
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+}
 
 bool ActionInterval::initWithDuration(float duration) {
     m_duration = std::max(0.f, duration);
@@ -41,7 +43,9 @@ void ActionInterval::step(float dt) {
     update(std::clamp(t, 0.f, 1.f));
 }
 
-bool ActionInterval::isDone() const { return m_elapsed + kEpsilon >= m_duration; }
+bool ActionInterval::isDone() const {
+    return m_elapsed + kEpsilon >= m_duration;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -68,7 +72,9 @@ RepeatForever::~RepeatForever() {
     if (m_inner) m_inner->release();
 }
 
-RepeatForever* RepeatForever::clone() const { return create(m_inner->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return create(m_inner->clone());
+}
 
 RepeatForever* RepeatForever::reverse() const {
     ActionInterval* inner = m_inner->reverse();

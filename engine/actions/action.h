@@ -20,7 +20,7 @@ class Node;
 constexpr int kActionTagInvalid = -1;
 
 class Action : public Ref {
-public:
+  public:
     // A copy that has not started.
     virtual Action* clone() const = 0;
     // The action that undoes this one, or null.
@@ -40,7 +40,7 @@ public:
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-protected:
+  protected:
     Action() = default;
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
@@ -49,18 +49,18 @@ protected:
 
 // An action with a duration in seconds.
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return m_duration; }
     void setDuration(float duration) { m_duration = duration; }
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override = 0;
 
-protected:
+  protected:
     float m_duration = 0;
 };
 
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override = 0;
     void startWithTarget(Node* target) override;
@@ -68,27 +68,27 @@ public:
     bool isDone() const override;
     float getElapsed() const { return m_elapsed; }
 
-protected:
+  protected:
     bool initWithDuration(float duration);
     float m_elapsed = 0;
 };
 
 // An action that happens at once (its duration is zero).
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override = 0;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return m_done; }
 
-private:
+  private:
     bool m_done = false;
 };
 
 // Wraps a finite action and repeats it until it is stopped.
 class RepeatForever : public ActionInterval {
-public:
+  public:
     static RepeatForever* create(ActionInterval* action);
     ~RepeatForever() override;
     RepeatForever* clone() const override;
@@ -99,7 +99,7 @@ public:
     bool isDone() const override { return false; }
     ActionInterval* getInnerAction() const { return m_inner; }
 
-private:
+  private:
     ActionInterval* m_inner = nullptr;
 };
 

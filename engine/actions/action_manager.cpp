@@ -9,7 +9,9 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 void ActionManager::registerWith(Scheduler& scheduler) {
     scheduler.scheduleUpdate(this, kPrioritySystem, false, [this](float dt) { update(dt); });
@@ -74,8 +76,9 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                             [&](const auto& e) { return !e->removed && e->target == target; }));
+    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(), [&](const auto& e) {
+        return !e->removed && e->target == target;
+    }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
@@ -83,8 +86,12 @@ size_t ActionManager::getNumberOfRunningActions() const {
         std::count_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return !e->removed; }));
 }
 
-void ActionManager::pauseTarget(const Node* target) { m_paused.insert(target); }
-void ActionManager::resumeTarget(const Node* target) { m_paused.erase(target); }
+void ActionManager::pauseTarget(const Node* target) {
+    m_paused.insert(target);
+}
+void ActionManager::resumeTarget(const Node* target) {
+    m_paused.erase(target);
+}
 
 void ActionManager::purge() {
     m_entries.erase(

@@ -20,7 +20,7 @@ class Node;
 class Scheduler;
 
 class ActionManager : public Ref {
-public:
+  public:
     ActionManager() = default;
     ~ActionManager() override;
 
@@ -44,7 +44,7 @@ public:
     // One pass: steps every action by dt.
     void update(float dt);
 
-private:
+  private:
     struct Entry {
         Node* target;
         Action* action;  // retained while the entry is live

@@ -35,14 +35,20 @@ float elasticOut(float t, float p) {
     return std::pow(2.f, -10 * t) * std::sin((t - s) * 2 * kPi / p) + 1;
 }
 
-float backIn(float t) { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
+float backIn(float t) {
+    return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+}
 float backOut(float t) {
     t -= 1;
     return t * t * ((kBackOvershoot + 1) * t + kBackOvershoot) + 1;
 }
 
-float expoIn(float t) { return t <= 0 ? 0 : std::pow(2.f, 10 * (t - 1)); }
-float expoOut(float t) { return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t); }
+float expoIn(float t) {
+    return t <= 0 ? 0 : std::pow(2.f, 10 * (t - 1));
+}
+float expoOut(float t) {
+    return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t);
+}
 
 // Joins an in-curve over the first half with its out-curve over the second.
 template <typename In, typename Out>
@@ -53,29 +59,46 @@ float inOut(float t, In in, Out out) {
 
 float easeValue(EaseCurve curve, float param, float t) {
     switch (curve) {
-        case EaseCurve::In: return std::pow(t, param);
-        case EaseCurve::Out: return std::pow(t, 1 / param);
+        case EaseCurve::In:
+            return std::pow(t, param);
+        case EaseCurve::Out:
+            return std::pow(t, 1 / param);
         case EaseCurve::InOut:
             t *= 2;
             return t < 1 ? 0.5f * std::pow(t, param) : 1 - 0.5f * std::pow(2 - t, param);
-        case EaseCurve::SineIn: return 1 - std::cos(t * kPi / 2);
-        case EaseCurve::SineOut: return std::sin(t * kPi / 2);
-        case EaseCurve::SineInOut: return -0.5f * (std::cos(kPi * t) - 1);
-        case EaseCurve::ElasticIn: return elasticIn(t, param);
-        case EaseCurve::ElasticOut: return elasticOut(t, param);
+        case EaseCurve::SineIn:
+            return 1 - std::cos(t * kPi / 2);
+        case EaseCurve::SineOut:
+            return std::sin(t * kPi / 2);
+        case EaseCurve::SineInOut:
+            return -0.5f * (std::cos(kPi * t) - 1);
+        case EaseCurve::ElasticIn:
+            return elasticIn(t, param);
+        case EaseCurve::ElasticOut:
+            return elasticOut(t, param);
         case EaseCurve::ElasticInOut:
-            return inOut(t, [&](float u) { return elasticIn(u, param); },
-                         [&](float u) { return elasticOut(u, param); });
-        case EaseCurve::BounceIn: return 1 - bounceOut(1 - t);
-        case EaseCurve::BounceOut: return bounceOut(t);
+            return inOut(
+                t, [&](float u) { return elasticIn(u, param); },
+                [&](float u) { return elasticOut(u, param); });
+        case EaseCurve::BounceIn:
+            return 1 - bounceOut(1 - t);
+        case EaseCurve::BounceOut:
+            return bounceOut(t);
         case EaseCurve::BounceInOut:
-            return inOut(t, [](float u) { return 1 - bounceOut(1 - u); }, bounceOut);
-        case EaseCurve::BackIn: return backIn(t);
-        case EaseCurve::BackOut: return backOut(t);
-        case EaseCurve::BackInOut: return inOut(t, backIn, backOut);
-        case EaseCurve::ExponentialIn: return expoIn(t);
-        case EaseCurve::ExponentialOut: return expoOut(t);
-        case EaseCurve::ExponentialInOut: return inOut(t, expoIn, expoOut);
+            return inOut(
+                t, [](float u) { return 1 - bounceOut(1 - u); }, bounceOut);
+        case EaseCurve::BackIn:
+            return backIn(t);
+        case EaseCurve::BackOut:
+            return backOut(t);
+        case EaseCurve::BackInOut:
+            return inOut(t, backIn, backOut);
+        case EaseCurve::ExponentialIn:
+            return expoIn(t);
+        case EaseCurve::ExponentialOut:
+            return expoOut(t);
+        case EaseCurve::ExponentialInOut:
+            return inOut(t, expoIn, expoOut);
     }
     return t;
 }
@@ -102,7 +125,9 @@ ActionEase::~ActionEase() {
     if (m_inner) m_inner->release();
 }
 
-ActionEase* ActionEase::clone() const { return create(m_inner->clone(), m_curve, m_param, m_mirrored); }
+ActionEase* ActionEase::clone() const {
+    return create(m_inner->clone(), m_curve, m_param, m_mirrored);
+}
 
 ActionEase* ActionEase::reverse() const {
     ActionInterval* inner = m_inner->reverse();

@@ -16,19 +16,31 @@
 namespace engine {
 
 enum class EaseCurve {
-    In, Out, InOut,
-    SineIn, SineOut, SineInOut,
-    ElasticIn, ElasticOut, ElasticInOut,
-    BounceIn, BounceOut, BounceInOut,
-    BackIn, BackOut, BackInOut,
-    ExponentialIn, ExponentialOut, ExponentialInOut,
+    In,
+    Out,
+    InOut,
+    SineIn,
+    SineOut,
+    SineInOut,
+    ElasticIn,
+    ElasticOut,
+    ElasticInOut,
+    BounceIn,
+    BounceOut,
+    BounceInOut,
+    BackIn,
+    BackOut,
+    BackInOut,
+    ExponentialIn,
+    ExponentialOut,
+    ExponentialInOut,
 };
 
 // The value of `curve` at t, with its rate or period.
 float easeValue(EaseCurve curve, float param, float t);
 
 class ActionEase : public ActionInterval {
-public:
+  public:
     static ActionEase* create(ActionInterval* inner, EaseCurve curve, float param = 0, bool mirrored = false);
     ~ActionEase() override;
     ActionEase* clone() const override;
@@ -38,7 +50,7 @@ public:
     void update(float t) override;
     ActionInterval* getInnerAction() const { return m_inner; }
 
-protected:
+  protected:
     ActionEase() = default;
     bool initWith(ActionInterval* inner, EaseCurve curve, float param, bool mirrored);
 
@@ -49,17 +61,17 @@ protected:
 };
 
 // The named eases: each create(action[, rate or period]) gives an ActionEase on its curve.
-#define ENGINE_EASE(Name, Curve)                                                   \
-    struct Name {                                                                  \
-        static ActionEase* create(ActionInterval* inner) {                         \
-            return ActionEase::create(inner, EaseCurve::Curve);                    \
-        }                                                                          \
+#define ENGINE_EASE(Name, Curve)                                \
+    struct Name {                                               \
+        static ActionEase* create(ActionInterval* inner) {      \
+            return ActionEase::create(inner, EaseCurve::Curve); \
+        }                                                       \
     };
-#define ENGINE_EASE_PARAM(Name, Curve, Default)                                    \
-    struct Name {                                                                  \
-        static ActionEase* create(ActionInterval* inner, float param = Default) {  \
-            return ActionEase::create(inner, EaseCurve::Curve, param);             \
-        }                                                                          \
+#define ENGINE_EASE_PARAM(Name, Curve, Default)                                   \
+    struct Name {                                                                 \
+        static ActionEase* create(ActionInterval* inner, float param = Default) { \
+            return ActionEase::create(inner, EaseCurve::Curve, param);            \
+        }                                                                         \
     };
 
 ENGINE_EASE_PARAM(EaseIn, In, 2.f)

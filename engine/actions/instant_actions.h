@@ -9,7 +9,7 @@
 namespace engine {
 
 class Show : public ActionInstant {
-public:
+  public:
     static Show* create();
     Show* clone() const override;
     ActionInstant* reverse() const override;
@@ -17,7 +17,7 @@ public:
 };
 
 class Hide : public ActionInstant {
-public:
+  public:
     static Hide* create();
     Hide* clone() const override;
     ActionInstant* reverse() const override;
@@ -25,7 +25,7 @@ public:
 };
 
 class ToggleVisibility : public ActionInstant {
-public:
+  public:
     static ToggleVisibility* create();
     ToggleVisibility* clone() const override;
     ToggleVisibility* reverse() const override;
@@ -33,49 +33,49 @@ public:
 };
 
 class Place : public ActionInstant {
-public:
+  public:
     static Place* create(const Vec2& position);
     Place* clone() const override;
     Place* reverse() const override;
     void update(float t) override;
 
-private:
+  private:
     Vec2 m_position;
 };
 
 // Calls a function.
 class CallFunc : public ActionInstant {
-public:
+  public:
     static CallFunc* create(std::function<void()> function);
     CallFunc* clone() const override;
     CallFunc* reverse() const override;
     void update(float t) override;
 
-private:
+  private:
     std::function<void()> m_function;
 };
 
 // Calls a function with the node the action runs on.
 class CallFuncN : public ActionInstant {
-public:
+  public:
     static CallFuncN* create(std::function<void(Node*)> function);
     CallFuncN* clone() const override;
     CallFuncN* reverse() const override;
     void update(float t) override;
 
-private:
+  private:
     std::function<void(Node*)> m_function;
 };
 
 // Removes the node from its parent (with clean-up by default).
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static RemoveSelf* create(bool cleanup = true);
     RemoveSelf* clone() const override;
     RemoveSelf* reverse() const override;
     void update(float t) override;
 
-private:
+  private:
     bool m_cleanup = true;
 };
 

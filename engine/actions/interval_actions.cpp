@@ -29,8 +29,12 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     a->m_delta = delta;
     return made(a, duration);
 }
-MoveBy* MoveBy::clone() const { return create(m_duration, m_delta); }
-MoveBy* MoveBy::reverse() const { return create(m_duration, -m_delta); }
+MoveBy* MoveBy::clone() const {
+    return create(m_duration, m_delta);
+}
+MoveBy* MoveBy::reverse() const {
+    return create(m_duration, -m_delta);
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -51,8 +55,12 @@ MoveTo* MoveTo::create(float duration, const Vec2& position) {
     a->m_end = position;
     return made(a, duration);
 }
-MoveTo* MoveTo::clone() const { return create(m_duration, m_end); }
-MoveTo* MoveTo::reverse() const { return noReverse("MoveTo"); }
+MoveTo* MoveTo::clone() const {
+    return create(m_duration, m_end);
+}
+MoveTo* MoveTo::reverse() const {
+    return noReverse("MoveTo");
+}
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
@@ -71,10 +79,12 @@ BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
     a->m_config = config;
     return made(a, duration);
 }
-BezierBy* BezierBy::clone() const { return create(m_duration, m_config); }
+BezierBy* BezierBy::clone() const {
+    return create(m_duration, m_config);
+}
 BezierBy* BezierBy::reverse() const {
-    BezierConfig r{m_config.controlPoint_2 - m_config.endPosition, m_config.controlPoint_1 - m_config.endPosition,
-                   -m_config.endPosition};
+    BezierConfig r{m_config.controlPoint_2 - m_config.endPosition,
+                   m_config.controlPoint_1 - m_config.endPosition, -m_config.endPosition};
     return create(m_duration, r);
 }
 
@@ -99,8 +109,12 @@ BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
     a->m_absolute = config;
     return made(a, duration);
 }
-BezierTo* BezierTo::clone() const { return create(m_duration, m_absolute); }
-BezierTo* BezierTo::reverse() const { return noReverse("BezierTo"); }
+BezierTo* BezierTo::clone() const {
+    return create(m_duration, m_absolute);
+}
+BezierTo* BezierTo::reverse() const {
+    return noReverse("BezierTo");
+}
 
 void BezierTo::startWithTarget(Node* target) {
     BezierBy::startWithTarget(target);
@@ -117,8 +131,12 @@ JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jump
     a->m_jumps = std::max(1, jumps);
     return made(a, duration);
 }
-JumpBy* JumpBy::clone() const { return create(m_duration, m_delta, m_height, m_jumps); }
-JumpBy* JumpBy::reverse() const { return create(m_duration, -m_delta, m_height, m_jumps); }
+JumpBy* JumpBy::clone() const {
+    return create(m_duration, m_delta, m_height, m_jumps);
+}
+JumpBy* JumpBy::reverse() const {
+    return create(m_duration, -m_delta, m_height, m_jumps);
+}
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -144,8 +162,12 @@ JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int j
     a->m_jumps = std::max(1, jumps);
     return made(a, duration);
 }
-JumpTo* JumpTo::clone() const { return create(m_duration, m_end, m_height, m_jumps); }
-JumpTo* JumpTo::reverse() const { return noReverse("JumpTo"); }
+JumpTo* JumpTo::clone() const {
+    return create(m_duration, m_end, m_height, m_jumps);
+}
+JumpTo* JumpTo::reverse() const {
+    return noReverse("JumpTo");
+}
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
@@ -160,8 +182,12 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     a->m_endY = scaleY;
     return made(a, duration);
 }
-ScaleTo* ScaleTo::clone() const { return create(m_duration, m_endX, m_endY); }
-ScaleTo* ScaleTo::reverse() const { return noReverse("ScaleTo"); }
+ScaleTo* ScaleTo::clone() const {
+    return create(m_duration, m_endX, m_endY);
+}
+ScaleTo* ScaleTo::reverse() const {
+    return noReverse("ScaleTo");
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -183,8 +209,12 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     a->m_endY = scaleY;
     return made(a, duration);
 }
-ScaleBy* ScaleBy::clone() const { return create(m_duration, m_endX, m_endY); }
-ScaleBy* ScaleBy::reverse() const { return create(m_duration, 1 / m_endX, 1 / m_endY); }
+ScaleBy* ScaleBy::clone() const {
+    return create(m_duration, m_endX, m_endY);
+}
+ScaleBy* ScaleBy::reverse() const {
+    return create(m_duration, 1 / m_endX, 1 / m_endY);
+}
 
 void ScaleBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -201,8 +231,12 @@ RotateTo* RotateTo::create(float duration, float degrees) {
     a->m_end = degrees;
     return made(a, duration);
 }
-RotateTo* RotateTo::clone() const { return create(m_duration, m_end); }
-RotateTo* RotateTo::reverse() const { return noReverse("RotateTo"); }
+RotateTo* RotateTo::clone() const {
+    return create(m_duration, m_end);
+}
+RotateTo* RotateTo::reverse() const {
+    return noReverse("RotateTo");
+}
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -221,8 +255,12 @@ RotateBy* RotateBy::create(float duration, float degrees) {
     a->m_delta = degrees;
     return made(a, duration);
 }
-RotateBy* RotateBy::clone() const { return create(m_duration, m_delta); }
-RotateBy* RotateBy::reverse() const { return create(m_duration, -m_delta); }
+RotateBy* RotateBy::clone() const {
+    return create(m_duration, m_delta);
+}
+RotateBy* RotateBy::reverse() const {
+    return create(m_duration, -m_delta);
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -240,8 +278,12 @@ FadeTo* FadeTo::create(float duration, uint8_t opacity) {
     a->m_to = opacity;
     return made(a, duration);
 }
-FadeTo* FadeTo::clone() const { return create(m_duration, m_to); }
-FadeTo* FadeTo::reverse() const { return noReverse("FadeTo"); }
+FadeTo* FadeTo::clone() const {
+    return create(m_duration, m_to);
+}
+FadeTo* FadeTo::reverse() const {
+    return noReverse("FadeTo");
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -257,16 +299,24 @@ FadeIn* FadeIn::create(float duration) {
     a->m_to = 255;
     return made(a, duration);
 }
-FadeIn* FadeIn::clone() const { return create(m_duration); }
-FadeTo* FadeIn::reverse() const { return FadeOut::create(m_duration); }
+FadeIn* FadeIn::clone() const {
+    return create(m_duration);
+}
+FadeTo* FadeIn::reverse() const {
+    return FadeOut::create(m_duration);
+}
 
 FadeOut* FadeOut::create(float duration) {
     auto* a = new FadeOut();
     a->m_to = 0;
     return made(a, duration);
 }
-FadeOut* FadeOut::clone() const { return create(m_duration); }
-FadeTo* FadeOut::reverse() const { return FadeIn::create(m_duration); }
+FadeOut* FadeOut::clone() const {
+    return create(m_duration);
+}
+FadeTo* FadeOut::reverse() const {
+    return FadeIn::create(m_duration);
+}
 
 // --- Tint
 
@@ -275,8 +325,12 @@ TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
     a->m_to = Color3B(r, g, b);
     return made(a, duration);
 }
-TintTo* TintTo::clone() const { return create(m_duration, m_to.r, m_to.g, m_to.b); }
-TintTo* TintTo::reverse() const { return noReverse("TintTo"); }
+TintTo* TintTo::clone() const {
+    return create(m_duration, m_to.r, m_to.g, m_to.b);
+}
+TintTo* TintTo::reverse() const {
+    return noReverse("TintTo");
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -296,7 +350,9 @@ TintBy* TintBy::create(float duration, int16_t dr, int16_t dg, int16_t db) {
     a->m_db = db;
     return made(a, duration);
 }
-TintBy* TintBy::clone() const { return create(m_duration, m_dr, m_dg, m_db); }
+TintBy* TintBy::clone() const {
+    return create(m_duration, m_dr, m_dg, m_db);
+}
 TintBy* TintBy::reverse() const {
     return create(m_duration, static_cast<int16_t>(-m_dr), static_cast<int16_t>(-m_dg),
                   static_cast<int16_t>(-m_db));
@@ -322,8 +378,12 @@ Blink* Blink::create(float duration, int blinks) {
     a->m_blinks = std::max(1, blinks);
     return made(a, duration);
 }
-Blink* Blink::clone() const { return create(m_duration, m_blinks); }
-Blink* Blink::reverse() const { return clone(); }
+Blink* Blink::clone() const {
+    return create(m_duration, m_blinks);
+}
+Blink* Blink::reverse() const {
+    return clone();
+}
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -344,9 +404,15 @@ void Blink::stop() {
 
 // --- DelayTime
 
-DelayTime* DelayTime::create(float duration) { return made(new DelayTime(), duration); }
-DelayTime* DelayTime::clone() const { return create(m_duration); }
-DelayTime* DelayTime::reverse() const { return create(m_duration); }
+DelayTime* DelayTime::create(float duration) {
+    return made(new DelayTime(), duration);
+}
+DelayTime* DelayTime::clone() const {
+    return create(m_duration);
+}
+DelayTime* DelayTime::reverse() const {
+    return create(m_duration);
+}
 
 // --- Sequence
 
@@ -489,7 +555,9 @@ Repeat::~Repeat() {
     if (m_inner) m_inner->release();
 }
 
-Repeat* Repeat::clone() const { return create(m_inner->clone(), m_times); }
+Repeat* Repeat::clone() const {
+    return create(m_inner->clone(), m_times);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* r = m_inner->reverse();

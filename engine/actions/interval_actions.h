@@ -15,25 +15,25 @@
 namespace engine {
 
 class MoveBy : public ActionInterval {
-public:
+  public:
     static MoveBy* create(float duration, const Vec2& delta);
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     Vec2 m_delta, m_start, m_previous;
 };
 
 class MoveTo : public MoveBy {
-public:
+  public:
     static MoveTo* create(float duration, const Vec2& position);
     MoveTo* clone() const override;
     MoveTo* reverse() const override;
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 m_end;
 };
 
@@ -45,7 +45,7 @@ struct BezierConfig {
 
 // A cubic Bezier from the start position; the points are relative to it.
 class BezierBy : public ActionInterval {
-public:
+  public:
     static BezierBy* create(float duration, const BezierConfig& config);
     BezierBy* clone() const override;
     BezierBy* reverse() const override;
@@ -54,51 +54,51 @@ public:
     // The curve's value: (1-t)^3 a + 3t(1-t)^2 b + 3t^2(1-t) c + t^3 d.
     static float bezierAt(float a, float b, float c, float d, float t);
 
-protected:
+  protected:
     BezierConfig m_config;
     Vec2 m_start, m_previous;
 };
 
 // The same with absolute points.
 class BezierTo : public BezierBy {
-public:
+  public:
     static BezierTo* create(float duration, const BezierConfig& config);
     BezierTo* clone() const override;
     BezierTo* reverse() const override;
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     BezierConfig m_absolute;
 };
 
 // `jumps` parabolic hops of `height` while moving by `delta`.
 class JumpBy : public ActionInterval {
-public:
+  public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
     JumpBy* clone() const override;
     JumpBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     Vec2 m_delta, m_start, m_previous;
     float m_height = 0;
     int m_jumps = 1;
 };
 
 class JumpTo : public JumpBy {
-public:
+  public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
     JumpTo* clone() const override;
     JumpTo* reverse() const override;
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 m_end;
 };
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     ScaleTo* clone() const override;
@@ -106,12 +106,12 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     float m_startX = 1, m_startY = 1, m_endX = 1, m_endY = 1, m_deltaX = 0, m_deltaY = 0;
 };
 
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static ScaleBy* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleBy* create(float duration, float scaleX, float scaleY);
     ScaleBy* clone() const override;
@@ -121,83 +121,83 @@ public:
 
 // Rotates to an angle by the shorter way round.
 class RotateTo : public ActionInterval {
-public:
+  public:
     static RotateTo* create(float duration, float degrees);
     RotateTo* clone() const override;
     RotateTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float m_end = 0, m_start = 0, m_delta = 0;
 };
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     static RotateBy* create(float duration, float degrees);
     RotateBy* clone() const override;
     RotateBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float m_delta = 0, m_start = 0;
 };
 
 class FadeTo : public ActionInterval {
-public:
+  public:
     static FadeTo* create(float duration, uint8_t opacity);
     FadeTo* clone() const override;
     FadeTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     uint8_t m_to = 255, m_from = 255;
 };
 
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(float duration);
     FadeIn* clone() const override;
     FadeTo* reverse() const override;
 };
 
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(float duration);
     FadeOut* clone() const override;
     FadeTo* reverse() const override;
 };
 
 class TintTo : public ActionInterval {
-public:
+  public:
     static TintTo* create(float duration, uint8_t r, uint8_t g, uint8_t b);
     TintTo* clone() const override;
     TintTo* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Color3B m_to, m_from;
 };
 
 class TintBy : public ActionInterval {
-public:
+  public:
     static TintBy* create(float duration, int16_t dr, int16_t dg, int16_t db);
     TintBy* clone() const override;
     TintBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     int16_t m_dr = 0, m_dg = 0, m_db = 0;
     Color3B m_from;
 };
 
 // Toggles visibility `blinks` times; the node's visibility is restored when it stops.
 class Blink : public ActionInterval {
-public:
+  public:
     static Blink* create(float duration, int blinks);
     Blink* clone() const override;
     Blink* reverse() const override;
@@ -205,13 +205,13 @@ public:
     void update(float t) override;
     void stop() override;
 
-private:
+  private:
     int m_blinks = 1;
     bool m_originalVisible = true;
 };
 
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float duration);
     DelayTime* clone() const override;
     DelayTime* reverse() const override;
@@ -219,21 +219,23 @@ public:
 
 // Runs its actions one after another; time beyond one action's end goes to the next.
 class Sequence : public ActionInterval {
-public:
+  public:
     // Null entries are skipped, so a trailing nullptr is allowed.
     template <typename... Actions>
-    static Sequence* create(Actions*... actions) {
+    static Sequence* create(Actions... actions) {
         return createWithVector({static_cast<FiniteTimeAction*>(actions)...});
     }
     static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& actions);
-    static Sequence* create(const Vector<FiniteTimeAction*>& actions) { return createWithVector(actions.data()); }
+    static Sequence* create(const Vector<FiniteTimeAction*>& actions) {
+        return createWithVector(actions.data());
+    }
     Sequence* clone() const override;
     Sequence* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     Vector<FiniteTimeAction*> m_actions;
     std::vector<float> m_starts;
     size_t m_current = 0;
@@ -242,9 +244,9 @@ private:
 
 // Runs its actions together; it lasts as long as the longest.
 class Spawn : public ActionInterval {
-public:
+  public:
     template <typename... Actions>
-    static Spawn* create(Actions*... actions) {
+    static Spawn* create(Actions... actions) {
         return createWithVector({static_cast<FiniteTimeAction*>(actions)...});
     }
     static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& actions);
@@ -254,14 +256,14 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     Vector<FiniteTimeAction*> m_actions;
     std::vector<bool> m_done;
 };
 
 // Runs an action `times` times in a row.
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
     ~Repeat() override;
     Repeat* clone() const override;
@@ -270,7 +272,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     FiniteTimeAction* m_inner = nullptr;
     unsigned int m_times = 1;
     unsigned int m_completed = 0;

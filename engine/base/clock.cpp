@@ -9,7 +9,9 @@ namespace {
 const Clock* g_clock = nullptr;
 }
 
-time_t Clock::unixTime() const { return static_cast<time_t>(std::floor(now())); }
+time_t Clock::unixTime() const {
+    return static_cast<time_t>(std::floor(now()));
+}
 
 int Clock::secondsSinceMidnight() const {
     std::tm t = localTime();
@@ -40,6 +42,8 @@ const Clock& clock() {
     return g_clock ? *g_clock : systemClock;
 }
 
-void setClock(const Clock* c) { g_clock = c; }
+void setClock(const Clock* c) {
+    g_clock = c;
+}
 
 }  // namespace engine

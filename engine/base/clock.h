@@ -7,7 +7,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds since the Unix epoch.
     virtual double now() const = 0;
@@ -22,14 +22,14 @@ public:
 
 // The operating system's clock and time zone.
 class SystemClock : public Clock {
-public:
+  public:
     double now() const override;
     std::tm localTime() const override;
 };
 
 // A clock that stands still until moved; its local time is UTC shifted by a fixed offset.
 class ManualClock : public Clock {
-public:
+  public:
     explicit ManualClock(double now = 0, int utcOffsetSeconds = 0) : m_now(now), m_offset(utcOffsetSeconds) {}
     double now() const override { return m_now; }
     std::tm localTime() const override;
@@ -38,7 +38,7 @@ public:
     void advance(double seconds) { m_now += seconds; }
     void setUtcOffset(int seconds) { m_offset = seconds; }
 
-private:
+  private:
     double m_now;
     int m_offset;
 };

@@ -7,7 +7,7 @@ namespace engine {
 
 template <typename K, typename V>
 class Map {
-public:
+  public:
     Map() = default;
     Map(const Map& other) : m_data(other.m_data) {
         for (auto& entry : m_data) entry.second->retain();
@@ -55,7 +55,7 @@ public:
     auto begin() const { return m_data.begin(); }
     auto end() const { return m_data.end(); }
 
-private:
+  private:
     std::map<K, V> m_data;
 };
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -25,16 +25,16 @@ public:
     // The current number of references.
     unsigned int getReferenceCount() const { return m_referenceCount; }
 
-protected:
+  protected:
     Ref() = default;
 
-private:
+  private:
     unsigned int m_referenceCount = 1;
 };
 
 // A pool of pending releases. Pools nest; the innermost one takes new autoreleases.
 class AutoreleasePool {
-public:
+  public:
     AutoreleasePool();
     ~AutoreleasePool();
     AutoreleasePool(const AutoreleasePool&) = delete;
@@ -49,7 +49,7 @@ public:
     // The innermost pool; a default pool always exists.
     static AutoreleasePool& current();
 
-private:
+  private:
     std::vector<Ref*> m_objects;
 };
 

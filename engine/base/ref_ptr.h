@@ -7,7 +7,7 @@ namespace engine {
 
 template <typename T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* object) : m_object(object) {  // NOLINT: implicit from raw pointers is the point
         if (m_object) m_object->retain();
@@ -30,7 +30,7 @@ public:
     explicit operator bool() const { return m_object != nullptr; }
     operator T*() const { return m_object; }  // NOLINT
 
-private:
+  private:
     T* m_object = nullptr;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 template <typename T>
 class Vector {
-public:
+  public:
     using iterator = typename std::vector<T>::iterator;
     using const_iterator = typename std::vector<T>::const_iterator;
 
@@ -84,7 +84,7 @@ public:
     const_iterator end() const { return m_data.end(); }
     const std::vector<T>& data() const { return m_data; }
 
-private:
+  private:
     void retainAll() {
         for (T object : m_data) object->retain();
     }

@@ -28,7 +28,9 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return l;
 }
 
-bool EventListenerTouchOneByOne::claims(const Touch* touch) const { return m_claimed.count(touch->getId()) != 0; }
+bool EventListenerTouchOneByOne::claims(const Touch* touch) const {
+    return m_claimed.count(touch->getId()) != 0;
+}
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  std::function<void(EventCustom*)> callback) {
@@ -116,7 +118,9 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchListenersInOrder(
     std::vector<EventListenerTouchOneByOne*> list;
     for (EventListener* l : m_listeners)
         if (auto* t = dynamic_cast<EventListenerTouchOneByOne*>(l)) list.push_back(t);
-    auto band = [](const EventListener* l) { return l->m_fixedPriority < 0 ? 0 : l->m_fixedPriority == 0 ? 1 : 2; };
+    auto band = [](const EventListener* l) {
+        return l->m_fixedPriority < 0 ? 0 : l->m_fixedPriority == 0 ? 1 : 2;
+    };
     std::stable_sort(list.begin(), list.end(), [&](const EventListener* a, const EventListener* b) {
         if (band(a) != band(b)) return band(a) < band(b);
         if (a->m_node && b->m_node) {

@@ -27,7 +27,7 @@ class Touch;
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class EventDispatcher : public Ref {
-public:
+  public:
     EventDispatcher() = default;
     ~EventDispatcher() override;
 
@@ -36,7 +36,8 @@ public:
     // Registers a listener with a fixed priority (not 0).
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     // The same for a custom event name; returns the listener.
-    EventListenerCustom* addCustomEventListener(const std::string& name, std::function<void(EventCustom*)> callback);
+    EventListenerCustom* addCustomEventListener(const std::string& name,
+                                                std::function<void(EventCustom*)> callback);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);
     void removeCustomEventListeners(const std::string& name);
@@ -51,7 +52,7 @@ public:
     // The touch listeners in the order a new touch would visit them.
     std::vector<EventListenerTouchOneByOne*> touchListenersInOrder();
 
-private:
+  private:
     bool canHear(const EventListener* listener) const;
     void forget(EventListener* listener);
 

@@ -13,7 +13,7 @@ class Node;
 class Touch;
 
 class Event {
-public:
+  public:
     virtual ~Event() = default;
     // Stops the event from reaching later listeners.
     void stopPropagation() { m_stopped = true; }
@@ -22,25 +22,25 @@ public:
     Node* getCurrentTarget() const { return m_currentTarget; }
     void setCurrentTarget(Node* node) { m_currentTarget = node; }
 
-private:
+  private:
     bool m_stopped = false;
     Node* m_currentTarget = nullptr;
 };
 
 class EventCustom : public Event {
-public:
+  public:
     explicit EventCustom(std::string name) : m_name(std::move(name)) {}
     const std::string& getEventName() const { return m_name; }
     void* getUserData() const { return m_userData; }
     void setUserData(void* data) { m_userData = data; }
 
-private:
+  private:
     std::string m_name;
     void* m_userData = nullptr;
 };
 
 class EventListener : public Ref {
-public:
+  public:
     // A disabled listener gets nothing.
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
@@ -49,10 +49,10 @@ public:
     int getFixedPriority() const { return m_fixedPriority; }
     bool isRegistered() const { return m_registered; }
 
-protected:
+  protected:
     EventListener() = default;
 
-private:
+  private:
     friend class EventDispatcher;
     bool m_enabled = true;
     bool m_registered = false;
@@ -62,7 +62,7 @@ private:
 };
 
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static EventListenerTouchOneByOne* create();
     // A claimed touch (began returned true) of a swallowing listener reaches no listener below.
     void setSwallowTouches(bool swallow) { m_swallow = swallow; }
@@ -74,18 +74,19 @@ public:
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
-private:
+  private:
     friend class EventDispatcher;
     bool m_swallow = false;
     std::set<int> m_claimed;
 };
 
 class EventListenerCustom : public EventListener {
-public:
-    static EventListenerCustom* create(const std::string& eventName, std::function<void(EventCustom*)> callback);
+  public:
+    static EventListenerCustom* create(const std::string& eventName,
+                                       std::function<void(EventCustom*)> callback);
     const std::string& getEventName() const { return m_name; }
 
-private:
+  private:
     friend class EventDispatcher;
     std::string m_name;
     std::function<void(EventCustom*)> m_callback;

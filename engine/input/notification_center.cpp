@@ -18,21 +18,25 @@ void NotificationCenter::destroyInstance() {
     g_center = nullptr;
 }
 
-void NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name, Ref* sender) {
+void NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name,
+                                     Ref* sender) {
     for (const auto& o : m_observers)
         if (!o->removed && o->target == target && o->selector == selector && o->name == name) return;
     m_observers.push_back(std::make_shared<Observer>(Observer{target, selector, nullptr, name, sender}));
 }
 
-void NotificationCenter::addObserver(void* target, const std::string& name, std::function<void(Ref*)> callback) {
-    m_observers.push_back(std::make_shared<Observer>(Observer{target, nullptr, std::move(callback), name, nullptr}));
+void NotificationCenter::addObserver(void* target, const std::string& name,
+                                     std::function<void(Ref*)> callback) {
+    m_observers.push_back(
+        std::make_shared<Observer>(Observer{target, nullptr, std::move(callback), name, nullptr}));
 }
 
 void NotificationCenter::removeObserver(const void* target, const std::string& name) {
     for (auto& o : m_observers)
         if (o->target == target && o->name == name) o->removed = true;
-    m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](auto& o) { return o->removed; }),
-                      m_observers.end());
+    m_observers.erase(
+        std::remove_if(m_observers.begin(), m_observers.end(), [](auto& o) { return o->removed; }),
+        m_observers.end());
 }
 
 int NotificationCenter::removeAllObservers(const void* target) {
@@ -43,8 +47,9 @@ int NotificationCenter::removeAllObservers(const void* target) {
             ++count;
         }
     }
-    m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](auto& o) { return o->removed; }),
-                      m_observers.end());
+    m_observers.erase(
+        std::remove_if(m_observers.begin(), m_observers.end(), [](auto& o) { return o->removed; }),
+        m_observers.end());
     return count;
 }
 

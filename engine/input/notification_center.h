@@ -16,7 +16,7 @@ using SEL_CallFuncO = void (Ref::*)(Ref*);
 #define callfuncO_selector(_SELECTOR) static_cast<engine::SEL_CallFuncO>(&_SELECTOR)
 
 class NotificationCenter {
-public:
+  public:
     static NotificationCenter* getInstance();
     // Drops every observer (tests).
     static void destroyInstance();
@@ -33,7 +33,7 @@ public:
     // How many observers hear `name`.
     size_t observerCount(const std::string& name) const;
 
-private:
+  private:
     struct Observer {
         void* target;
         SEL_CallFuncO selector;

@@ -19,7 +19,9 @@ Director* Director::getInstance() {
     return g_director;
 }
 
-bool Director::exists() { return g_director != nullptr; }
+bool Director::exists() {
+    return g_director != nullptr;
+}
 
 void Director::destroyInstance() {
     delete g_director;
@@ -62,11 +64,19 @@ void Director::setOpenGLView(GLView* view) {
     m_view = view;
 }
 
-Size Director::getWinSize() const { return m_view ? m_view->getDesignResolutionSize() : Size(); }
-Size Director::getVisibleSize() const { return m_view ? m_view->getVisibleSize() : Size(); }
-Vec2 Director::getVisibleOrigin() const { return m_view ? m_view->getVisibleOrigin() : Vec2(); }
+Size Director::getWinSize() const {
+    return m_view ? m_view->getDesignResolutionSize() : Size();
+}
+Size Director::getVisibleSize() const {
+    return m_view ? m_view->getVisibleSize() : Size();
+}
+Vec2 Director::getVisibleOrigin() const {
+    return m_view ? m_view->getVisibleOrigin() : Vec2();
+}
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     if (!scene || scene == m_nextScene) return;

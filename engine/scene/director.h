@@ -26,7 +26,7 @@ class Scene;
 class Scheduler;
 
 class Director {
-public:
+  public:
     static Director* getInstance();
     // Whether the Director exists (it is created by getInstance and gone after destroyInstance).
     static bool exists();
@@ -66,7 +66,7 @@ public:
     EventDispatcher* getEventDispatcher() const { return m_eventDispatcher; }
     Renderer* getRenderer() const { return m_renderer.get(); }
 
-private:
+  private:
     Director();
     ~Director();
     void setNextScene();

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Layer* Layer::create() { return createWithInit(new Layer()); }
+Layer* Layer::create() {
+    return createWithInit(new Layer());
+}
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -14,7 +16,9 @@ bool Layer::init() {
     return true;
 }
 
-LayerColor* LayerColor::create() { return createWithInit(new LayerColor()); }
+LayerColor* LayerColor::create() {
+    return createWithInit(new LayerColor());
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     auto* layer = new LayerColor();
@@ -30,7 +34,9 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return nullptr;
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::initWithColor(const Color4B& color) {
     Size win = Director::getInstance()->getWinSize();

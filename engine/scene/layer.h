@@ -7,17 +7,17 @@
 namespace engine {
 
 class Layer : public Node {
-public:
+  public:
     static Layer* create();
     bool init() override;
     std::string getDescription() const override { return "Layer"; }
 
-protected:
+  protected:
     Layer() = default;
 };
 
 class LayerColor : public Layer {
-public:
+  public:
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
@@ -27,7 +27,7 @@ public:
     std::string getDescription() const override { return "LayerColor"; }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-protected:
+  protected:
     LayerColor() = default;
 };
 

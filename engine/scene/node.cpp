@@ -20,7 +20,9 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 
 Node::Node() = default;
 
-Node* Node::create() { return createWithInit(new Node()); }
+Node* Node::create() {
+    return createWithInit(new Node());
+}
 
 Node::~Node() {
     // Children outlive nothing of ours: drop their back pointers before releasing them.
@@ -39,12 +41,18 @@ Node::~Node() {
     }
 }
 
-Scheduler& Node::scheduler() const { return *Director::getInstance()->getScheduler(); }
-ActionManager& Node::actionManager() const { return *Director::getInstance()->getActionManager(); }
+Scheduler& Node::scheduler() const {
+    return *Director::getInstance()->getScheduler();
+}
+ActionManager& Node::actionManager() const {
+    return *Director::getInstance()->getActionManager();
+}
 
 // --- hierarchy
 
-void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->m_localZOrder : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) return;
@@ -176,8 +184,12 @@ void Node::setPositionAndRotationFromAttachment(const Vec2& position, float rota
     m_rotation = rotation;
 }
 
-void Node::setAnchorPoint(const Vec2& anchor) { m_anchorPoint = anchor; }
-void Node::setContentSize(const Size& size) { m_contentSize = size; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    m_anchorPoint = anchor;
+}
+void Node::setContentSize(const Size& size) {
+    m_contentSize = size;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
@@ -206,17 +218,25 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().invert();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect(0, 0, m_contentSize.width, m_contentSize.height));
@@ -311,12 +331,24 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { actionManager().removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return actionManager().getNumberOfRunningActionsInTarget(this); }
+void Node::stopAction(Action* action) {
+    actionManager().removeAction(action);
+}
+void Node::stopAllActions() {
+    actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopActionByTag(int tag) {
+    actionManager().removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    actionManager().removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return actionManager().getActionByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActions() const {
+    return actionManager().getNumberOfRunningActionsInTarget(this);
+}
 
 // --- timers
 
@@ -324,23 +356,35 @@ void Node::scheduleUpdateWithPriority(int priority) {
     scheduler().scheduleUpdate(this, priority, isHeld(), [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
     scheduler().schedule(selector, this, interval, repeat, delay, isHeld());
 }
 
-void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                    const std::string& key) {
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                    float delay, const std::string& key) {
     scheduler().schedule(callback, this, interval, repeat, delay, isHeld(), key);
 }
 
-void Node::unschedule(SEL_SCHEDULE selector) { scheduler().unschedule(selector, this); }
-void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return scheduler().isScheduled(selector, this); }
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(key, this); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    scheduler().unschedule(selector, this);
+}
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(key, this);
+}
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return scheduler().isScheduled(selector, this);
+}
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+}
 
 void Node::pause() {
     m_paused = true;

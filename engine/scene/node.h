@@ -36,7 +36,7 @@ constexpr int kInvalidTag = -1;
 
 // Something that lives on a node and follows its life (a physics body, for one).
 class NodeAttachment : public Ref {
-public:
+  public:
     // The node entered the running scene.
     virtual void onNodeEnter(class Node*) {}
     // The node left the running scene.
@@ -48,7 +48,7 @@ public:
 };
 
 class Node : public Ref {
-public:
+  public:
     static Node* create();
     virtual bool init() { return true; }
     ~Node() override;
@@ -200,8 +200,8 @@ public:
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key) {
         schedule(callback, interval, kRepeatForever, 0, key);
     }
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                  const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                  float delay, const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
         schedule(callback, 0, 0, delay, key);
     }
@@ -229,7 +229,7 @@ public:
     unsigned long getTraversalOrder() const { return m_traversalOrder; }
     void setTraversalOrder(unsigned long order) { m_traversalOrder = order; }
 
-protected:
+  protected:
     Node();
     Scheduler& scheduler() const;
     ActionManager& actionManager() const;

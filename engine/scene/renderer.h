@@ -13,19 +13,20 @@ namespace engine {
 class Node;
 
 struct DrawCommand {
-    const Node* node;     // valid only until the frame's autorelease pool empties
-    std::string kind;     // what drew ("Sprite", "DrawNode", ...)
-    size_t vertices;      // vertices submitted
+    const Node* node;  // valid only until the frame's autorelease pool empties
+    std::string kind;  // what drew ("Sprite", "DrawNode", ...)
+    size_t vertices;   // vertices submitted
     float globalZ;
     unsigned long order;  // position in the tree walk
     AffineTransform transform;
 };
 
 class Renderer {
-public:
+  public:
     void beginFrame();
     // Records one draw call of `vertices` vertices for `node`.
-    void addCommand(const Node* node, const std::string& kind, size_t vertices, const AffineTransform& transform);
+    void addCommand(const Node* node, const std::string& kind, size_t vertices,
+                    const AffineTransform& transform);
     // Sorts the frame's commands into draw order.
     void endFrame();
 
@@ -37,7 +38,7 @@ public:
     size_t vertexCount() const;
     unsigned long frames() const { return m_frames; }
 
-private:
+  private:
     std::vector<DrawCommand> m_commands;
     unsigned long m_order = 0;
     unsigned long m_frames = 0;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene* Scene::create() { return createWithInit(new Scene()); }
+Scene* Scene::create() {
+    return createWithInit(new Scene());
+}
 
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);

@@ -9,7 +9,7 @@ namespace engine {
 class PhysicsWorld;
 
 class Scene : public Node {
-public:
+  public:
     static Scene* create();
     // A scene with a physics world (defined by the physics module).
     static Scene* createWithPhysics();
@@ -23,10 +23,10 @@ public:
     void setPhysicsWorldObject(Ref* world);
     Ref* getPhysicsWorldObject() const { return m_physicsWorld; }
 
-protected:
+  protected:
     Scene() = default;
 
-private:
+  private:
     Ref* m_physicsWorld = nullptr;
 };
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 class TransitionScene : public Scene {
-public:
+  public:
     static TransitionScene* create(float duration, Scene* incoming);
     ~TransitionScene() override;
     std::string getDescription() const override { return "Transition"; }
@@ -29,7 +29,7 @@ public:
     void update(float dt) override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
-protected:
+  protected:
     TransitionScene() = default;
     bool initWithDuration(float duration, Scene* incoming);
     // Draws the two scenes for the current progress; both fully, outgoing first, by default.
@@ -45,7 +45,7 @@ protected:
 
 // The incoming scene fades in over the outgoing one.
 class TransitionCrossFade : public TransitionScene {
-public:
+  public:
     static TransitionCrossFade* create(float duration, Scene* incoming);
     std::string getDescription() const override { return "TransitionCrossFade"; }
     // Opacity the incoming scene is drawn with now (0..255).
@@ -55,17 +55,17 @@ public:
 // The outgoing scene fades out to a colour over the first half, the incoming one fades in from it
 // over the second half.
 class TransitionFade : public TransitionScene {
-public:
+  public:
     static TransitionFade* create(float duration, Scene* incoming, const Color3B& color = Color3B::BLACK);
     std::string getDescription() const override { return "TransitionFade"; }
     const Color3B& getFadeColor() const { return m_color; }
     // Opacity of the colour over the scenes now (0..255).
     uint8_t getColorOpacity() const;
 
-protected:
+  protected:
     void visitScenes(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
-private:
+  private:
     Color3B m_color;
 };
 

@@ -8,7 +8,9 @@ namespace {
 GLView::Attributes g_attributes;
 }
 
-GLView* GLView::create(const std::string& title) { return createWithRect(title, Rect(0, 0, 960, 640)); }
+GLView* GLView::create(const std::string& title) {
+    return createWithRect(title, Rect(0, 0, 960, 640));
+}
 
 GLView* GLView::createWithRect(const std::string& title, const Rect& rect) {
     auto* view = new GLView();
@@ -64,7 +66,11 @@ Vec2 GLView::designToFrame(const Vec2& p) const {
     return Vec2(p.x * m_scaleX + offsetX, m_frameSize.height - (p.y * m_scaleY + offsetY));
 }
 
-void GLView::setGLContextAttrs(const Attributes& attributes) { g_attributes = attributes; }
-GLView::Attributes GLView::getGLContextAttrs() { return g_attributes; }
+void GLView::setGLContextAttrs(const Attributes& attributes) {
+    g_attributes = attributes;
+}
+GLView::Attributes GLView::getGLContextAttrs() {
+    return g_attributes;
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 enum class ResolutionPolicy { EXACT_FIT, NO_BORDER, SHOW_ALL };
 
 class GLView : public Ref {
-public:
+  public:
     // A headless view titled `title` with the given frame size.
     static GLView* create(const std::string& title);
     static GLView* createWithRect(const std::string& title, const Rect& rect);
@@ -43,7 +43,7 @@ public:
     static void setGLContextAttrs(const Attributes& attributes);
     static Attributes getGLContextAttrs();
 
-private:
+  private:
     GLView() = default;
     void updateScale();
 

@@ -120,9 +120,13 @@ void Scheduler::removeTimer(const void* target, SEL_SCHEDULE selector, const std
     if (!m_inPass) purge();
 }
 
-void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) { removeTimer(target, selector, std::string()); }
+void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
+    removeTimer(target, selector, std::string());
+}
 
-void Scheduler::unschedule(const std::string& key, void* target) { removeTimer(target, nullptr, key); }
+void Scheduler::unschedule(const std::string& key, void* target) {
+    removeTimer(target, nullptr, key);
+}
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
     const TargetEntry* entry = findTarget(target);
@@ -170,8 +174,9 @@ bool Scheduler::isTargetPaused(const void* target) const {
 }
 
 void Scheduler::purge() {
-    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const auto& e) { return e->cancelled; }),
-                    m_updates.end());
+    m_updates.erase(
+        std::remove_if(m_updates.begin(), m_updates.end(), [](const auto& e) { return e->cancelled; }),
+        m_updates.end());
     for (auto& entry : m_targets) {
         auto& timers = entry->timers;
         timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->cancelled; }),

@@ -39,7 +39,7 @@ constexpr unsigned int kRepeatForever = UINT_MAX - 1;
 constexpr int kPrioritySystem = INT_MIN;
 
 class Scheduler : public Ref {
-public:
+  public:
     Scheduler();
     ~Scheduler() override;
 
@@ -77,7 +77,7 @@ public:
     // Main thread: runs what was queued before this call, in order.
     void runPostedFunctions();
 
-private:
+  private:
     struct Timer;
     struct UpdateEntry;
     struct TargetEntry;

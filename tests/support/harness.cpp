@@ -18,8 +18,8 @@ Harness::Harness(const HarnessOptions& options) : m_options(options), m_clock(op
     engine::setClock(&m_clock);
     engine::srand48(options.seed);
     Director* director = Director::getInstance();
-    auto* view = engine::GLView::createWithRect("test", engine::Rect(0, 0, options.frameSize.width,
-                                                                     options.frameSize.height));
+    auto* view = engine::GLView::createWithRect(
+        "test", engine::Rect(0, 0, options.frameSize.width, options.frameSize.height));
     view->setFrameSize(options.frameSize.width, options.frameSize.height);
     view->setDesignResolutionSize(options.designSize.width, options.designSize.height,
                                   engine::ResolutionPolicy::NO_BORDER);
@@ -54,10 +54,18 @@ void send(engine::TouchPhase phase, const engine::Vec2& at, int id) {
 }
 }  // namespace
 
-void Harness::touchBegan(const engine::Vec2& at, int id) { send(engine::TouchPhase::Began, at, id); }
-void Harness::touchMoved(const engine::Vec2& at, int id) { send(engine::TouchPhase::Moved, at, id); }
-void Harness::touchEnded(const engine::Vec2& at, int id) { send(engine::TouchPhase::Ended, at, id); }
-void Harness::touchCancelled(const engine::Vec2& at, int id) { send(engine::TouchPhase::Cancelled, at, id); }
+void Harness::touchBegan(const engine::Vec2& at, int id) {
+    send(engine::TouchPhase::Began, at, id);
+}
+void Harness::touchMoved(const engine::Vec2& at, int id) {
+    send(engine::TouchPhase::Moved, at, id);
+}
+void Harness::touchEnded(const engine::Vec2& at, int id) {
+    send(engine::TouchPhase::Ended, at, id);
+}
+void Harness::touchCancelled(const engine::Vec2& at, int id) {
+    send(engine::TouchPhase::Cancelled, at, id);
+}
 
 void Harness::tap(const engine::Vec2& at, int id) {
     touchBegan(at, id);

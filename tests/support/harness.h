@@ -27,7 +27,7 @@ struct HarnessOptions {
 };
 
 class Harness {
-public:
+  public:
     explicit Harness(const HarnessOptions& options = HarnessOptions());
     ~Harness();
     Harness(const Harness&) = delete;
@@ -54,7 +54,7 @@ public:
     const TempDir& resources() const { return m_resources; }
     float dt() const { return m_options.frameInterval; }
 
-private:
+  private:
     HarnessOptions m_options;
     engine::ManualClock m_clock;
     LogCapture m_log;
@@ -64,12 +64,12 @@ private:
 
 // A GoogleTest fixture that owns a Harness with the default options.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     Harness& harness() { return *m_harness; }
     void SetUp() override { m_harness = std::make_unique<Harness>(); }
     void TearDown() override { m_harness.reset(); }
 
-private:
+  private:
     std::unique_ptr<Harness> m_harness;
 };
 

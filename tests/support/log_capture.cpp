@@ -9,14 +9,18 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { engine::setLogSink(std::move(m_previous)); }
+LogCapture::~LogCapture() {
+    engine::setLogSink(std::move(m_previous));
+}
 
 std::vector<std::string> LogCapture::lines() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_lines;
 }
 
-bool LogCapture::contains(const std::string& text) const { return indexOf(text) >= 0; }
+bool LogCapture::contains(const std::string& text) const {
+    return indexOf(text) >= 0;
+}
 
 int LogCapture::indexOf(const std::string& text) const {
     std::lock_guard<std::mutex> lock(m_mutex);

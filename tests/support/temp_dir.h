@@ -6,7 +6,7 @@
 namespace testing_support {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -17,7 +17,7 @@ public:
     // Writes `content` to path()/relative, creating folders; returns the full path.
     std::string write(const std::string& relative, const std::string& content) const;
 
-private:
+  private:
     std::string m_path;
 };
 

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/director.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transition.h"
+#include "engine/scene/view.h"
+#include "tests/engine/core/probe.h"
+#include "tests/support/harness.h"
+
+using namespace engine;
+using testing_support::Harness;
+using testing_support::LifeLog;
+using testing_support::ProbeNode;
+using testing_support::ProbeScene;
+
+namespace {
+
+std::vector<std::string> childNames(const Node* node) {
+    std::vector<std::string> names;
+    for (Node* c : node->getChildren()) names.push_back(c->getName());
+    return names;
+}
+
+Node* named(const std::string& name, int tag = kInvalidTag) {
+    Node* n = Node::create();
+    n->setName(name);
+    n->setTag(tag);
+    return n;
+}
+
+TEST(Node, ChildrenKeepDrawOrderByZThenArrivalAndLookUpByTagAndName) {
+    Harness h;
+    Node* root = Node::create();
+    root->addChild(named("a"), 1);
+    root->addChild(named("b", 5), -1);
+    root->addChild(named("c"), 1);
+    root->addChild(named("d"), 0);
+    EXPECT_EQ(childNames(root), (std::vector<std::string>{"b", "d", "a", "c"}));
+    root->getChildByName("a")->setLocalZOrder(1);  // a new arrival among equals goes last
+    EXPECT_EQ(childNames(root), (std::vector<std::string>{"b", "d", "c", "a"}));
+    EXPECT_EQ(root->getChildByTag(5)->getName(), "b");
+    EXPECT_EQ(root->getChildByName("zz"), nullptr);
+    root->removeChildByTag(5);
+    EXPECT_EQ(childNames(root), (std::vector<std::string>{"d", "c", "a"}));
+
+    // The draw walk: negative z before the parent, the rest after.
+    Scene* scene = Scene::create();
+    scene->addChild(root);
+    Renderer r;
+    r.beginFrame();
+    root->addChild(LayerColor::create(Color4B::RED), -3);
+    scene->visit(r, AffineTransform::IDENTITY);
+    r.endFrame();
+    ASSERT_EQ(r.drawCalls(), 1u);
+    EXPECT_LT(r.commands()[0].order, root->getTraversalOrder());
+}
+
+TEST(Node, ReparentingARetainedNodeKeepsItAlive) {
+    LifeLog life;  // outlives the harness, whose teardown destroys the probes
+    Harness h;
+    Scene* scene = Scene::create();
+    h.runScene(scene);
+    Node* first = Node::create();
+    Node* second = Node::create();
+    scene->addChild(first);
+    scene->addChild(second);
+    auto* p = ProbeNode::make(life, "p");
+    first->addChild(p);
+    p->retain();
+    p->removeFromParentAndCleanup(false);
+    second->addChild(p);
+    p->release();
+    h.frame();
+    EXPECT_FALSE(life.has("p:destroyed"));
+    EXPECT_EQ(p->getParent(), second);
+    second->addChild(p);  // already has a parent: refused
+    EXPECT_EQ(second->getChildrenCount(), 1u);
+    EXPECT_TRUE(h.log().contains("already has a parent"));
+}
+
+TEST(Node, TransformsConvertBetweenSpacesWithRotationScaleAndMirroring) {
+    Harness h;
+    Node* parent = Node::create();
+    parent->setPosition(100, 50);
+    parent->setScale(2);
+    Node* child = Node::create();
+    child->setContentSize(Size(20, 10));
+    child->setAnchorPoint(Vec2(0.5f, 0.5f));
+    child->setPosition(10, 10);
+    child->setRotation(90);  // clockwise
+    parent->addChild(child);
+
+    // The child's centre is its position; its local +x points down in the parent.
+    Vec2 centre = child->convertToWorldSpace(Vec2(10, 5));
+    EXPECT_NEAR(centre.x, 120, 1e-4);
+    EXPECT_NEAR(centre.y, 70, 1e-4);
+    Vec2 right = child->convertToWorldSpace(Vec2(20, 5));
+    EXPECT_NEAR(right.x, 120, 1e-4);
+    EXPECT_NEAR(right.y, 50, 1e-4);
+    Vec2 back = child->convertToNodeSpace(right);
+    EXPECT_NEAR(back.x, 20, 1e-4);
+    EXPECT_NEAR(back.y, 5, 1e-4);
+    EXPECT_NEAR(child->convertToNodeSpaceAR(centre).x, 0, 1e-4);
+
+    Rect box = child->getBoundingBox();
+    EXPECT_NEAR(box.size.width, 10, 1e-4);
+    EXPECT_NEAR(box.size.height, 20, 1e-4);
+
+    // A negative x scale mirrors about the anchor.
+    Node* mirrored = Node::create();
+    mirrored->setContentSize(Size(40, 10));
+    mirrored->setAnchorPoint(Vec2(0, 0));
+    mirrored->setScaleX(-1);
+    EXPECT_NEAR(mirrored->convertToWorldSpace(Vec2(40, 0)).x, -40, 1e-4);
+    EXPECT_NEAR(mirrored->getBoundingBox().getMinX(), -40, 1e-4);
+
+    // Layers and scenes are placed by their corner whatever the anchor.
+    Layer* layer = Layer::create();
+    layer->setPosition(5, 5);
+    EXPECT_NEAR(layer->convertToWorldSpace(Vec2()).x, 5, 1e-4);
+}
+
+TEST(Node, OpacityAndColourCascadeAndVisibilityThroughAncestors) {
+    Harness h;
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    child->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    parent->setColor(Color3B(255, 0, 255));
+    child->setColor(Color3B(255, 255, 0));
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 0, 0));
+    parent->setVisible(false);
+    EXPECT_TRUE(child->isVisible());
+    EXPECT_FALSE(child->isVisibleInTree());
+}
+
+TEST(Node, EnterAndExitFollowTheRunningScene) {
+    LifeLog life;  // outlives the harness, whose teardown destroys the probes
+    Harness h;
+    auto* scene = ProbeScene::make(life, "s");
+    auto* child = ProbeNode::make(life, "c");
+    scene->addChild(child);
+    h.runScene(scene);
+    EXPECT_EQ(life.events, (std::vector<std::string>{"c:enter", "s:enter", "c:enterDone", "s:enterDone"}));
+    auto* late = ProbeNode::make(life, "late");
+    child->addChild(late);
+    EXPECT_TRUE(late->isRunning());
+    EXPECT_TRUE(life.has("late:enterDone"));
+    child->removeFromParent();
+    EXPECT_FALSE(late->isRunning());
+    EXPECT_TRUE(life.has("late:exit"));
+    h.frame();
+    EXPECT_TRUE(life.has("late:destroyed"));
+}
+
+TEST(View, DesignResolutionPolicies) {
+    Harness h;
+    struct Case {
+        Size frame;
+        ResolutionPolicy policy;
+        Size visible;
+        Vec2 origin;
+    } cases[] = {
+        {{600, 900}, ResolutionPolicy::NO_BORDER, {640, 960}, {0, 0}},
+        {{720, 960}, ResolutionPolicy::NO_BORDER, {640, 853.3333f}, {0, 53.3333f}},  // wider than 2:3
+        {{540, 960}, ResolutionPolicy::NO_BORDER, {540, 960}, {50, 0}},              // narrower
+        {{720, 960}, ResolutionPolicy::SHOW_ALL, {640, 960}, {0, 0}},
+        {{720, 960}, ResolutionPolicy::EXACT_FIT, {640, 960}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        GLView* view = GLView::createWithRect("v", Rect(0, 0, c.frame.width, c.frame.height));
+        view->setDesignResolutionSize(640, 960, c.policy);
+        EXPECT_NEAR(view->getVisibleSize().width, c.visible.width, 1e-3);
+        EXPECT_NEAR(view->getVisibleSize().height, c.visible.height, 1e-3);
+        EXPECT_NEAR(view->getVisibleOrigin().x, c.origin.x, 1e-3);
+        EXPECT_NEAR(view->getVisibleOrigin().y, c.origin.y, 1e-3);
+        // The frame's top-left pixel is the visible area's top-left corner.
+        Vec2 topLeft = view->frameToDesign(Vec2(0, 0));
+        if (c.policy == ResolutionPolicy::NO_BORDER) {
+            EXPECT_NEAR(topLeft.x, c.origin.x, 1e-3);
+            EXPECT_NEAR(topLeft.y, c.origin.y + c.visible.height, 1e-3);
+        }
+        Vec2 round = view->frameToDesign(view->designToFrame(Vec2(123, 456)));
+        EXPECT_NEAR(round.x, 123, 1e-3);
+        EXPECT_NEAR(round.y, 456, 1e-3);
+    }
+}
+
+TEST(Director, ReplacingASceneExitsCleansAndReleasesTheOldOneAtTheNextFrame) {
+    LifeLog life;  // outlives the harness, whose teardown destroys the probes
+    Harness h;
+    h.runScene(ProbeScene::make(life, "a"));
+    auto* b = ProbeScene::make(life, "b");
+    Director::getInstance()->replaceScene(b);
+    EXPECT_FALSE(life.has("a:exit"));
+    h.frame();
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
+    EXPECT_TRUE(life.has("a:exit"));
+    EXPECT_TRUE(life.has("a:destroyed"));
+    EXPECT_TRUE(life.has("b:enterDone"));
+}
+
+TEST(Director, CrossFadeEntersTheIncomingSceneAtItsStartAndReleasesTheOutgoingAtItsEnd) {
+    LifeLog life;  // outlives the harness, whose teardown destroys the probes
+    Harness h;
+    h.runScene(ProbeScene::make(life, "a"));
+    life.events.clear();
+    auto* b = ProbeScene::make(life, "b");
+    auto* fade = TransitionCrossFade::create(0.4f, b);
+    Director::getInstance()->replaceScene(fade);
+    h.frame();
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), fade);
+    EXPECT_EQ(life.events, (std::vector<std::string>{"b:enter"}));
+    EXPECT_FALSE(Director::getInstance()->getEventDispatcher()->isEnabled());
+    h.advance(0.2f);
+    EXPECT_FALSE(life.has("a:exit"));
+    EXPECT_GT(fade->getIncomingOpacity(), 100);
+    h.advance(0.2f);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
+    EXPECT_EQ(life.events, (std::vector<std::string>{"b:enter", "a:exit", "a:destroyed", "b:enterDone"}));
+    EXPECT_TRUE(Director::getInstance()->getEventDispatcher()->isEnabled());
+}
+
+TEST(Director, FadeThroughAColourShowsTheOutgoingSceneThenTheIncoming) {
+    LifeLog life;  // outlives the harness, whose teardown destroys the probes
+    Harness h;
+    h.runScene(ProbeScene::make(life, "a"));
+    Scene* a = Director::getInstance()->getRunningScene();
+    auto* b = ProbeScene::make(life, "b");
+    b->addChild(LayerColor::create(Color4B::BLUE));
+    a->addChild(LayerColor::create(Color4B::RED));
+    auto* fade = TransitionFade::create(1, b, Color3B::WHITE);
+    Director::getInstance()->replaceScene(fade);
+    h.advance(0.25f);
+    EXPECT_EQ(Director::getInstance()->getRenderer()->commands().front().node->getParent(), a);
+    EXPECT_NEAR(fade->getColorOpacity(), 128, 10);
+    h.advance(0.5f);
+    EXPECT_EQ(Director::getInstance()->getRenderer()->commands().front().node->getParent(), b);
+    h.advance(0.3f);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
+}
+
+TEST(Director, ATransitionReplacedMidwayLetsBothScenesGo) {
+    LifeLog life;  // outlives the harness, whose teardown destroys the probes
+    Harness h;
+    h.runScene(ProbeScene::make(life, "a"));
+    Director::getInstance()->replaceScene(TransitionCrossFade::create(1, ProbeScene::make(life, "b")));
+    h.advance(0.3f);
+    auto* c = ProbeScene::make(life, "c");
+    Director::getInstance()->replaceScene(c);
+    h.frame();
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), c);
+    EXPECT_TRUE(life.has("a:destroyed"));
+    EXPECT_TRUE(life.has("b:exit"));
+    EXPECT_TRUE(life.has("b:destroyed"));
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scheduler/scheduler.h"
+#include "tests/engine/core/probe.h"
+#include "tests/support/harness.h"
+
+using namespace engine;
+using testing_support::Harness;
+using testing_support::HarnessOptions;
+using testing_support::LifeLog;
+using testing_support::ProbeNode;
+
+namespace {
+
+HarnessOptions withDt(float dt) {
+    HarnessOptions o;
+    o.frameInterval = dt;
+    return o;
+}
+
+Scene* runningScene(Harness& h) {
+    Scene* scene = Scene::create();
+    h.runScene(scene);
+    return scene;
+}
+
+TEST(Scheduler, TimerFiresAtMostOnceAFrameAndCarriesTheRemainder) {
+    Harness h(withDt(0.25f));
+    Scene* scene = runningScene(h);
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<int> firedAt;
+    std::vector<float> passed;
+    int frame = 0;
+    node->schedule([&](float dt) { firedAt.push_back(frame), passed.push_back(dt); }, 0.4f, "t");
+    for (frame = 1; frame <= 8; ++frame) h.frame();
+    // 0.25, 0.5 (fire, 0.1 left), 0.35, 0.6 (fire, 0.2), 0.45 (fire, 0.05), 0.3, 0.55 (fire), 0.4 (fire)
+    EXPECT_EQ(firedAt, (std::vector<int>{2, 4, 5, 7, 8}));
+    EXPECT_NEAR(passed[0], 0.5f, 1e-5);
+
+    // A tiny interval still fires once per frame, never twice.
+    int fast = 0;
+    node->schedule([&](float) { ++fast; }, 0.01f, "fast");
+    h.advance(1);
+    EXPECT_EQ(fast, 4);
+}
+
+TEST(Scheduler, DelayRepeatAndOnce) {
+    Harness h(withDt(0.5f));
+    Scene* scene = runningScene(h);
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<unsigned long> frames;
+    node->schedule([&](float) { frames.push_back(Director::getInstance()->getTotalFrames()); }, 1, 2, 1.5f,
+                   "r");
+    unsigned long start = Director::getInstance()->getTotalFrames();
+    h.advance(10);
+    // first after 1.5 s, then every 1 s, three fires in all
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0] - start, 3u);
+    EXPECT_EQ(frames[1] - start, 5u);
+    EXPECT_EQ(frames[2] - start, 7u);
+    EXPECT_FALSE(node->isScheduled("r"));
+}
+
+struct Ticker : Node {
+    static Ticker* create() { return createWithInit(new Ticker()); }
+    void tick(float) { ++ticks; }
+    void selfStop(float) {
+        ++ticks;
+        unschedule(schedule_selector(Ticker::selfStop));
+    }
+    void selfRemove(float) {
+        ++ticks;
+        removeFromParent();
+    }
+    int ticks = 0;
+};
+
+TEST(Scheduler, SchedulingAScheduledSelectorKeepsOneTimerWithTheNewInterval) {
+    Harness h(withDt(0.5f));
+    Scene* scene = runningScene(h);
+    auto* t = Ticker::create();
+    scene->addChild(t);
+    t->schedule(schedule_selector(Ticker::tick), 0.5f);
+    t->schedule(schedule_selector(Ticker::tick), 1.f);
+    t->schedule(schedule_selector(Ticker::tick), 1.f);
+    h.advance(3);
+    EXPECT_EQ(t->ticks, 3);
+    t->unschedule(schedule_selector(Ticker::tick));
+    h.advance(3);
+    EXPECT_EQ(t->ticks, 3);
+}
+
+TEST(Scheduler, UnschedulingAndRemovingFromInsideTheCallbackAreSafe) {
+    Harness h;
+    Scene* scene = runningScene(h);
+    auto* a = Ticker::create();
+    scene->addChild(a);
+    a->schedule(schedule_selector(Ticker::selfStop));
+    h.advance(0.5f);
+    EXPECT_EQ(a->ticks, 1);
+
+    auto* b = Ticker::create();
+    b->retain();
+    scene->addChild(b);
+    b->schedule(schedule_selector(Ticker::selfRemove));
+    b->schedule(schedule_selector(Ticker::tick));  // later in the same pass: must not run
+    h.frame();
+    EXPECT_EQ(b->ticks, 1);
+    EXPECT_EQ(b->getParent(), nullptr);
+    h.advance(0.5f);
+    EXPECT_EQ(b->ticks, 1);
+    b->release();
+}
+
+TEST(Scheduler, UpdatesRunByPriorityWithActionsFirst) {
+    Harness h;
+    Scene* scene = runningScene(h);
+    std::vector<std::string> order;
+    struct Updater : Node {
+        std::vector<std::string>* order = nullptr;
+        void update(float) override { order->push_back(getName()); }
+    };
+    for (auto [name, priority] : {std::pair<const char*, int>{"late", 5}, {"early", -5}, {"middle", 0}}) {
+        auto* u = new Updater();
+        u->init();
+        u->autorelease();
+        u->order = &order;
+        u->setName(name);
+        scene->addChild(u);
+        u->scheduleUpdateWithPriority(priority);
+    }
+    h.frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "middle", "late"}));
+}
+
+TEST(Scheduler, PostedFunctionsRunFirstInFirstOutOnTheMainThreadInTheNextFrame) {
+    Harness h;
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<int> seen;
+    bool offMain = false;
+    constexpr int kThreads = 4, kEach = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i)
+                scheduler->performInMainThread([&, t, i] {
+                    offMain |= std::this_thread::get_id() != mainThread;
+                    seen.push_back(t * kEach + i);
+                });
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_TRUE(seen.empty());
+    h.frame();
+    ASSERT_EQ(seen.size(), static_cast<size_t>(kThreads * kEach));
+    EXPECT_FALSE(offMain);
+    // Each thread's posts keep their order.
+    std::vector<int> last(kThreads, -1);
+    for (int v : seen) {
+        EXPECT_GT(v % kEach, last[v / kEach]);
+        last[v / kEach] = v % kEach;
+    }
+
+    // A function posted by a posted function waits for the frame after.
+    int stage = 0;
+    scheduler->performInMainThread([&] {
+        stage = 1;
+        scheduler->performInMainThread([&] { stage = 2; });
+    });
+    h.frame();
+    EXPECT_EQ(stage, 1);
+    h.frame();
+    EXPECT_EQ(stage, 2);
+}
+
+TEST(Scheduler, StoppedFrameLoopRunsNothing) {
+    Harness h;
+    int ran = 0;
+    Director::getInstance()->getScheduler()->performInMainThread([&] { ++ran; });
+    Director::getInstance()->stopAnimation();
+    h.advance(1);
+    EXPECT_EQ(ran, 0);
+    Director::getInstance()->startAnimation();
+    h.frame();
+    EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
