@@ -2,20 +2,25 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/notification_center.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
+#include "engine/storage/file_utils.h"
+#include "engine/storage/user_default.h"
 
 namespace testing_support {
 
 using engine::Director;
 
 Harness::Harness(const HarnessOptions& options) : m_options(options), m_clock(options.clockStart) {
-    Director::destroyInstance();
+    resetSingletons();
     engine::setClock(&m_clock);
+    engine::FileUtils::getInstance()->setSearchPaths({m_resources.path()});
+    engine::FileUtils::getInstance()->setWritablePath(m_writable.path());
     engine::srand48(options.seed);
     Director* director = Director::getInstance();
     auto* view = engine::GLView::createWithRect(
@@ -28,9 +33,16 @@ Harness::Harness(const HarnessOptions& options) : m_options(options), m_clock(op
 }
 
 Harness::~Harness() {
+    resetSingletons();
+    engine::setClock(nullptr);
+}
+
+void Harness::resetSingletons() {
     Director::destroyInstance();
     engine::NotificationCenter::destroyInstance();
-    engine::setClock(nullptr);
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::destroyInstance();
+    engine::AudioEngine::destroyInstance();
 }
 
 void Harness::frame() {

@@ -1,6 +1,7 @@
 #pragma once
 // The engine under test: a fresh Director with a headless view, frames of a fixed dt, a fixed
-// random seed, a manual clock, a captured log, and touches injected in design coordinates.
+// random seed, a manual clock, a captured log, temporary resource and writable folders (the
+// file utilities' only search path and writable path), and touches injected in design coordinates.
 // Everything is torn down when the harness goes, so each test starts from nothing.
 
 #include <gtest/gtest.h>
@@ -54,7 +55,10 @@ class Harness {
     const TempDir& resources() const { return m_resources; }
     float dt() const { return m_options.frameInterval; }
 
-  private:
+      // Drops every engine singleton so the next user starts afresh.
+    static void resetSingletons();
+
+private:
     HarnessOptions m_options;
     engine::ManualClock m_clock;
     LogCapture m_log;
