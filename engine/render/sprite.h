@@ -1,0 +1,108 @@
+#pragma once
+// Sprite: a node that shows a rectangle of a texture.
+//
+// Promises:
+// - The content size is the rectangle's size (a frame's untrimmed size); the anchor is the middle.
+// - create(file) and createWithSpriteFrameName(name) give null and a log line when the file or frame is
+//   missing; create() gives an empty sprite (no texture, zero size) that draws nothing.
+// - setTexture(texture) shows the whole new texture (rect and content size follow it); setTextureRect
+//   keeps the texture. setSpriteFrame takes the frame's texture, rect, rotation, offset and size.
+// - A sprite with a texture draws one command of 4 vertices per frame (kind "Sprite").
+
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/render/blend_func.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class GLProgram;
+class GLProgramState;
+class SpriteFrame;
+class Texture2D;
+
+class Sprite : public Node {
+  public:
+    // An empty sprite.
+    static Sprite* create();
+    // The whole picture of `filename` (through the texture cache), or null.
+    static Sprite* create(const std::string& filename);
+    // A rectangle of the picture of `filename`, or null.
+    static Sprite* create(const std::string& filename, const Rect& rect);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    // The frame called `name` in the sprite-frame cache, or null.
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+    ~Sprite() override;
+
+    bool init() override;
+    virtual bool initWithFile(const std::string& filename);
+    virtual bool initWithFile(const std::string& filename, const Rect& rect);
+    virtual bool initWithTexture(Texture2D* texture);
+    virtual bool initWithTexture(Texture2D* texture, const Rect& rect);
+    virtual bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
+    virtual bool initWithSpriteFrame(SpriteFrame* frame);
+    virtual bool initWithSpriteFrameName(const std::string& name);
+
+    // --- texture and rectangle
+    // Shows the whole of `texture` (null clears the sprite).
+    virtual void setTexture(Texture2D* texture);
+    // Shows the whole picture of `filename`; logs and keeps the old one when missing.
+    virtual void setTexture(const std::string& filename);
+    Texture2D* getTexture() const { return m_texture; }
+    // The shown rectangle of the texture; the content size becomes its size.
+    virtual void setTextureRect(const Rect& rect);
+    virtual void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    const Rect& getTextureRect() const { return m_rect; }
+    bool isTextureRectRotated() const { return m_rectRotated; }
+    // Where the trimmed rectangle sits inside the content (from the frame's offset).
+    const Vec2& getOffsetPosition() const { return m_offsetPosition; }
+
+    // --- frames
+    virtual void setSpriteFrame(SpriteFrame* frame);
+    // Logs and keeps the current frame when the name is unknown.
+    virtual void setSpriteFrame(const std::string& name);
+    void setDisplayFrame(SpriteFrame* frame) { setSpriteFrame(frame); }
+    void setDisplayFrameWithName(const std::string& name) { setSpriteFrame(name); }
+    // The frame shown: the one last set while texture and rectangle still match it, else a new frame of
+    // the current texture and rectangle (null without a texture).
+    SpriteFrame* getSpriteFrame() const;
+    SpriteFrame* getDisplayFrame() const { return getSpriteFrame(); }
+    // Whether `frame`'s texture and rectangle are the ones shown.
+    bool isFrameDisplayed(const SpriteFrame* frame) const;
+
+    // --- appearance
+    void setFlippedX(bool flipped) { m_flippedX = flipped; }
+    void setFlippedY(bool flipped) { m_flippedY = flipped; }
+    bool isFlippedX() const { return m_flippedX; }
+    bool isFlippedY() const { return m_flippedY; }
+    void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+    // The shader state the sprite draws with (null: the default program).
+    void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return m_programState; }
+    // Draws with `program` through a fresh state of it.
+    void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const;
+
+    std::string getDescription() const override { return "Sprite"; }
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+  protected:
+    Sprite();
+
+  private:
+    Texture2D* m_texture = nullptr;
+    Rect m_rect;
+    bool m_rectRotated = false;
+    Vec2 m_offsetPosition;
+    mutable SpriteFrame* m_frame = nullptr;
+    bool m_flippedX = false;
+    bool m_flippedY = false;
+    BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    GLProgramState* m_programState = nullptr;
+};
+
+}  // namespace engine
