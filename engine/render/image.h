@@ -37,7 +37,7 @@ class Image : public Ref {
     bool hasPixels() const { return !m_pixels.empty(); }
     // RGBA pixels, width * height * 4 bytes, rows top to bottom; empty without pixels.
     const std::vector<uint8_t>& getData() const { return m_pixels; }
-    // The RGBA value at (x, y) from the top left; zero outside the image or without pixels.
+    // The pixel at (x, y) from the top left as 0xRRGGBBAA; zero outside the image or without pixels.
     uint32_t getPixel(int x, int y) const;
 
     // Writes the pixels as PNG to `path` (taken as it is); false, with a log line, on failure or

@@ -57,8 +57,9 @@ class Sprite : public Node {
     virtual void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return m_rect; }
     bool isTextureRectRotated() const { return m_rectRotated; }
-    // Where the trimmed rectangle sits inside the content (from the frame's offset).
-    const Vec2& getOffsetPosition() const { return m_offsetPosition; }
+    // Bottom-left of the trimmed rectangle inside the content: centred, moved by the frame's offset
+    // (mirrored by the flips).
+    Vec2 getOffsetPosition() const;
 
     // --- frames
     virtual void setSpriteFrame(SpriteFrame* frame);
@@ -94,10 +95,14 @@ class Sprite : public Node {
     Sprite();
 
   private:
+    // Takes `texture` without touching the rectangle.
+    void replaceTexture(Texture2D* texture);
+    void applyRect(const Rect& rect, bool rotated, const Size& untrimmedSize, const Vec2& frameOffset);
+
     Texture2D* m_texture = nullptr;
     Rect m_rect;
     bool m_rectRotated = false;
-    Vec2 m_offsetPosition;
+    Vec2 m_frameOffset;
     mutable SpriteFrame* m_frame = nullptr;
     bool m_flippedX = false;
     bool m_flippedY = false;

@@ -22,7 +22,7 @@
 // - A missing or malformed sheet, or a missing picture, adds nothing and logs; never a crash.
 // - getSpriteFrameByName gives null and a log line for an unknown name.
 // - removeUnusedSpriteFrames drops the frames only the cache holds; removeSpriteFramesFromFile drops
-//   the frames a sheet added and lets that sheet be added again.
+//   the frames a sheet added; a sheet that lost frames in either way can be added again.
 
 #include <map>
 #include <set>
@@ -116,6 +116,8 @@ class SpriteFrameCache {
     SpriteFrameCache() = default;
     ~SpriteFrameCache() = default;
     bool loadSheet(const std::string& sheet, const std::string& textureFile, Texture2D* texture);
+    // A sheet missing some of its frames counts as not loaded, so adding it again restores them.
+    void forgetIncompleteSheets();
 
     Map<std::string, SpriteFrame*> m_frames;
     // Each loaded sheet (as named by the caller) with the frame names it added.

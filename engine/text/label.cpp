@@ -1,82 +1,389 @@
-// Placeholder definitions so the header links while the module is written.
 #include "engine/text/label.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/render/texture.h"
+#include "engine/scene/renderer.h"
+#include "engine/storage/file_utils.h"
+#include "engine/text/bmfont.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 
-Label::Label() = default;
-Label::~Label() = default;
+namespace {
+
+constexpr float kNarrowAdvance = 0.5f;  // of the font size
+constexpr float kWideAdvance = 1.0f;
+constexpr float kLineHeight = 1.25f;
+
+// East-Asian wide characters: Hangul Jamo, CJK and its punctuation, Hangul syllables, compatibility
+// ideographs and forms, full-width forms, and the supplementary ideograph planes.
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+bool isSpace(char32_t c) {
+    return c == ' ' || c == '\t';
+}
+
+void checkFontFile(const std::string& fontFile) {
+    if (!FileUtils::getInstance()->isFileExist(fontFile))
+        log("Label: font '%s' not found; laid out with the fixed metric", fontFile.c_str());
+}
+
+}  // namespace
+
+Label::Label() {
+    m_anchorPoint = Vec2::ANCHOR_MIDDLE;
+}
+
+Label::~Label() {
+    if (m_charMapTexture) m_charMapTexture->release();
+}
+
 Label* Label::create() {
     return createWithInit(new Label());
 }
-Label* Label::createWithSystemFont(const std::string&, const std::string&, float, const Size&, TextHAlignment,
-                                   TextVAlignment) {
-    return create();
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlignment,
+                                   TextVAlignment vAlignment) {
+    Label* label = create();
+    label->m_systemFont = font;
+    label->m_ttfConfig.fontSize = fontSize;
+    label->m_width = dimensions.width;
+    label->m_height = dimensions.height;
+    label->m_hAlignment = hAlignment;
+    label->m_vAlignment = vAlignment;
+    label->setString(text);
+    return label;
 }
-Label* Label::createWithTTF(const std::string&, const std::string&, float, const Size&, TextHAlignment,
-                            TextVAlignment) {
-    return create();
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    Label* label = createWithTTF(TTFConfig(fontFile, fontSize), "", hAlignment);
+    label->m_width = dimensions.width;
+    label->m_height = dimensions.height;
+    label->m_vAlignment = vAlignment;
+    label->setString(text);
+    return label;
 }
-Label* Label::createWithTTF(const TTFConfig&, const std::string&, TextHAlignment, float) {
-    return create();
+
+Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment hAlignment,
+                            float maxLineWidth) {
+    Label* label = create();
+    label->m_hAlignment = hAlignment;
+    label->m_maxLineWidth = maxLineWidth;
+    label->m_text = text;
+    label->setTTFConfig(config);
+    return label;
 }
-Label* Label::createWithBMFont(const std::string&, const std::string&, TextHAlignment, float) {
-    return create();
+
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
+                               float maxLineWidth) {
+    auto font = BMFontConfiguration::load(fntFile);
+    if (!font) {
+        log("Label: cannot create a label with the bitmap font '%s'", fntFile.c_str());
+        return nullptr;
+    }
+    Label* label = create();
+    label->m_type = LabelType::BMFONT;
+    label->m_bmFont = std::move(font);
+    label->m_bmFontPath = fntFile;
+    label->m_hAlignment = hAlignment;
+    label->m_maxLineWidth = maxLineWidth;
+    label->setString(text);
+    return label;
 }
-Label* Label::createWithCharMap(const std::string&, int, int, int) {
-    return create();
+
+Label* Label::createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight,
+                                int startChar) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(charMapFile);
+    if (!texture) log("Label: cannot create a label with the character map '%s'", charMapFile.c_str());
+    return texture ? createWithCharMap(texture, itemWidth, itemHeight, startChar) : nullptr;
 }
-Label* Label::createWithCharMap(Texture2D*, int, int, int) {
-    return create();
+
+Label* Label::createWithCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startChar) {
+    if (!texture || itemWidth <= 0 || itemHeight <= 0) {
+        log("Label: a character map needs a texture and positive cells");
+        return nullptr;
+    }
+    Label* label = create();
+    label->setCharMap(texture, itemWidth, itemHeight, startChar);
+    return label;
 }
+
+// --- text and font
+
 void Label::setString(const std::string& text) {
     m_text = text;
+    relayout();
 }
+
 std::vector<std::string> Label::getLines() const {
-    return {};
+    std::vector<std::string> lines;
+    for (const Line& line : m_lines)
+        lines.push_back(utf32ToUtf8(m_characters.substr(line.first, line.count)));
+    return lines;
 }
+
 void Label::setTTFConfig(const TTFConfig& config) {
+    checkFontFile(config.fontFilePath);
+    m_type = LabelType::TTF;
     m_ttfConfig = config;
+    m_outlineEnabled = config.outlineSize > 0;
+    relayout();
 }
-bool Label::setBMFontFilePath(const std::string&) {
-    return false;
+
+bool Label::setBMFontFilePath(const std::string& fntFile) {
+    auto font = BMFontConfiguration::load(fntFile);
+    if (!font) return false;
+    m_type = LabelType::BMFONT;
+    m_bmFont = std::move(font);
+    m_bmFontPath = fntFile;
+    relayout();
+    return true;
 }
-bool Label::setCharMap(const std::string&, int, int, int) {
-    return false;
+
+bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(charMapFile);
+    return texture && setCharMap(texture, itemWidth, itemHeight, startChar);
 }
-bool Label::setCharMap(Texture2D*, int, int, int) {
-    return false;
+
+bool Label::setCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startChar) {
+    if (!texture || itemWidth <= 0 || itemHeight <= 0) return false;
+    texture->retain();
+    if (m_charMapTexture) m_charMapTexture->release();
+    m_charMapTexture = texture;
+    m_type = LabelType::CHARMAP;
+    m_itemWidth = itemWidth;
+    m_itemHeight = itemHeight;
+    m_startChar = startChar;
+    relayout();
+    return true;
 }
+
 void Label::setSystemFontName(const std::string& font) {
     m_systemFont = font;
 }
+
 void Label::setSystemFontSize(float size) {
     m_ttfConfig.fontSize = size;
+    relayout();
 }
+
 void Label::setLineHeight(float height) {
     m_lineHeightOverride = height;
+    relayout();
 }
+
 float Label::getLineHeight() const {
-    return 0;
+    if (m_lineHeightOverride > 0) return m_lineHeightOverride;
+    switch (m_type) {
+        case LabelType::BMFONT:
+            return m_bmFont->lineHeight;
+        case LabelType::CHARMAP:
+            return float(m_itemHeight);
+        default:
+            return m_ttfConfig.fontSize * kLineHeight;
+    }
 }
+
 void Label::setAdditionalKerning(float space) {
     m_additionalKerning = space;
+    relayout();
 }
+
+// --- layout settings
+
 void Label::setDimensions(float width, float height) {
-    m_width = width, m_height = height;
+    m_width = width;
+    m_height = height;
+    relayout();
 }
+
 void Label::setMaxLineWidth(float width) {
     m_maxLineWidth = width;
+    relayout();
 }
-void Label::setLineBreakWithoutSpace(bool b) {
-    m_breakWithoutSpace = b;
+
+void Label::setLineBreakWithoutSpace(bool breakWithoutSpace) {
+    m_breakWithoutSpace = breakWithoutSpace;
+    relayout();
 }
-void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
-    m_hAlignment = h, m_vAlignment = v;
+
+void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    m_hAlignment = hAlignment;
+    m_vAlignment = vAlignment;
+    relayout();
 }
-void Label::enableShadow(const Color4B&, const Size&, int) {}
-void Label::enableOutline(const Color4B&, int) {}
-void Label::enableGlow(const Color4B&) {}
-void Label::disableEffect(LabelEffect) {}
-void Label::draw(Renderer&, const AffineTransform&) {}
+
+// --- effects
+
+void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
+    m_shadowEnabled = true;
+    m_shadowColor = color;
+    m_shadowOffset = offset;
+    m_shadowBlur = blurRadius;
+}
+
+void Label::enableOutline(const Color4B& color, int size) {
+    m_outlineEnabled = true;
+    m_outlineColor = color;
+    if (size > 0) m_ttfConfig.outlineSize = size;
+    relayout();
+}
+
+void Label::enableGlow(const Color4B& color) {
+    m_glowEnabled = true;
+    m_glowColor = color;
+}
+
+void Label::disableEffect(LabelEffect effect) {
+    const bool all = effect == LabelEffect::ALL;
+    if (all || effect == LabelEffect::SHADOW) m_shadowEnabled = false;
+    if (all || effect == LabelEffect::GLOW) m_glowEnabled = false;
+    if (all || effect == LabelEffect::OUTLINE) {
+        m_outlineEnabled = false;
+        relayout();
+    }
+}
+
+// --- layout
+
+float Label::outlineMargin() const {
+    const bool vector = m_type == LabelType::TTF || m_type == LabelType::SYSTEM_FONT;
+    return vector && m_outlineEnabled ? float(m_ttfConfig.outlineSize) : 0.f;
+}
+
+float Label::advanceAt(size_t i, size_t end) const {
+    const char32_t c = m_characters[i];
+    if (c == '\n') return 0;
+    switch (m_type) {
+        case LabelType::BMFONT: {
+            const BMFontGlyph* glyph = m_bmFont->glyph(c);
+            if (!glyph) return 0;
+            const float kerning = i + 1 < end ? m_bmFont->kerning(c, m_characters[i + 1]) : 0;
+            return glyph->xAdvance + kerning + m_additionalKerning;
+        }
+        case LabelType::CHARMAP:
+            return float(m_itemWidth) + m_additionalKerning;
+        default:
+            return m_ttfConfig.fontSize * (isWide(c) ? kWideAdvance : kNarrowAdvance) + m_additionalKerning;
+    }
+}
+
+float Label::lineWidth(size_t first, size_t count) const {
+    float width = 0;
+    for (size_t k = first; k < first + count; ++k) width += advanceAt(k, first + count);
+    return width;
+}
+
+void Label::endLine(size_t first, size_t end) {
+    while (end > first && isSpace(m_characters[end - 1])) --end;
+    m_lines.push_back({first, end - first, lineWidth(first, end - first)});
+}
+
+void Label::breakLines(float maxWidth) {
+    m_lines.clear();
+    const size_t n = m_characters.size();
+    if (n == 0) return;
+    constexpr size_t none = std::string::npos;
+    size_t start = 0, opportunity = none;  // a line may end before `opportunity`
+    float x = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t c = m_characters[i];
+        if (c == '\n') {
+            endLine(start, i);
+            start = i + 1, x = 0, opportunity = none;
+            continue;
+        }
+        const float advance = advanceAt(i, n);
+        if (maxWidth > 0 && i > start && !isSpace(c) && x + advance > maxWidth) {
+            const size_t cut = opportunity != none && opportunity > start ? opportunity : i;
+            endLine(start, cut);
+            start = cut;
+            while (start < i && isSpace(m_characters[start])) ++start;  // the spaces of a wrap vanish
+            x = 0;
+            for (size_t k = start; k < i; ++k) x += advanceAt(k, n);
+            opportunity = none;
+        }
+        x += advance;
+        if (isSpace(c) || isWide(c) || m_breakWithoutSpace || (i + 1 < n && isWide(m_characters[i + 1])))
+            opportunity = i + 1;
+    }
+    endLine(start, n);
+}
+
+bool Label::letterBox(size_t i, float x, float top, Rect& box) const {
+    const char32_t c = m_characters[i];
+    if (isSpace(c) || c == '\n') return false;
+    switch (m_type) {
+        case LabelType::BMFONT: {
+            const BMFontGlyph* glyph = m_bmFont->glyph(c);
+            if (!glyph || glyph->rect.size.width <= 0 || glyph->rect.size.height <= 0) return false;
+            box = Rect(x + glyph->xOffset, top - glyph->yOffset - glyph->rect.size.height,
+                       glyph->rect.size.width, glyph->rect.size.height);
+            return true;
+        }
+        case LabelType::CHARMAP: {
+            const long columns = m_charMapTexture->getPixelsWide() / m_itemWidth;
+            const long rows = m_charMapTexture->getPixelsHigh() / m_itemHeight;
+            const long index = long(c) - m_startChar;
+            if (index < 0 || index >= columns * rows) return false;
+            box = Rect(x, top - float(m_itemHeight), float(m_itemWidth), float(m_itemHeight));
+            return true;
+        }
+        default: {
+            const float height = m_ttfConfig.fontSize * kLineHeight;
+            box = Rect(x, top - height, m_ttfConfig.fontSize * (isWide(c) ? kWideAdvance : kNarrowAdvance),
+                       height);
+            return true;
+        }
+    }
+}
+
+void Label::relayout() {
+    m_characters = utf8ToUtf32(m_text);
+    breakLines(m_width > 0 ? m_width : m_maxLineWidth);
+    float widest = 0;
+    for (const Line& line : m_lines) widest = std::max(widest, line.width);
+    const float margin = m_lines.empty() ? 0 : outlineMargin();
+    const Size content(m_width > 0 ? m_width : widest + 2 * margin,
+                       m_height > 0 ? m_height : float(m_lines.size()) * getLineHeight() + 2 * margin);
+    setContentSize(content);
+    placeLetters(content);
+}
+
+void Label::placeLetters(const Size& content) {
+    m_letters.clear();
+    const float lineHeight = getLineHeight();
+    const float textHeight = float(m_lines.size()) * lineHeight;
+    const float margin = outlineMargin();
+    float top = content.height - margin;
+    if (m_vAlignment == TextVAlignment::CENTER) top = (content.height + textHeight) / 2;
+    if (m_vAlignment == TextVAlignment::BOTTOM) top = textHeight + margin;
+    for (size_t l = 0; l < m_lines.size(); ++l) {
+        const Line& line = m_lines[l];
+        float x = margin;
+        if (m_hAlignment == TextHAlignment::CENTER) x = (content.width - line.width) / 2;
+        if (m_hAlignment == TextHAlignment::RIGHT) x = content.width - line.width - margin;
+        const float lineTop = top - float(l) * lineHeight;
+        for (size_t k = line.first; k < line.first + line.count; ++k) {
+            Rect box;
+            if (letterBox(k, x, lineTop, box)) m_letters.push_back({m_characters[k], box});
+            x += advanceAt(k, line.first + line.count);
+        }
+    }
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (m_letters.empty()) return;
+    const size_t passes = 1 + (m_shadowEnabled ? 1 : 0) + (m_outlineEnabled ? 1 : 0);
+    renderer.addCommand(this, "Label", 4 * m_letters.size() * passes, nodeToWorld);
+}
 
 }  // namespace engine

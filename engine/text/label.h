@@ -4,7 +4,7 @@
 // - TTF and system fonts use a fixed metric, so text measures the same everywhere and needs no font
 //   rendering: a character advances 0.5 x the font size (1.0 x for wide East-Asian characters), a line
 //   is 1.25 x the font size high, and an outline of n adds 2n to both sides of the content size. A
-//   missing TTF file logs once and the label still lays out (the metric does not read the file).
+//   missing TTF file logs and the label still lays out (the metric does not read the file).
 // - Bitmap fonts come from AngelCode ".fnt" text files (info/common/page/char/kerning lines): a
 //   character advances by its xadvance plus the kerning with the next one, a line is the file's
 //   lineHeight high; characters the font lacks take no room. A missing or unreadable file gives null.
@@ -19,6 +19,7 @@
 // - Drawing records one command (kind "Label") of 4 vertices per visible character, again for the
 //   shadow and for the outline when they are on; an empty label draws nothing.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,15 +166,21 @@ class Label : public Node {
   private:
     struct Line {
         size_t first;  // index into m_characters
-        size_t count;
+        size_t count;  // without the spaces that ended it
         float width;
     };
 
-    float advanceOf(char32_t character, char32_t next) const;
-    bool hasGlyph(char32_t character) const;
+    // The room character i takes before character i + 1 (kerning with it included).
+    float advanceAt(size_t i, size_t end) const;
+    float lineWidth(size_t first, size_t count) const;
+    // The box of a visible character i whose line starts at `x` and whose top is at `top`; false
+    // for characters that draw nothing.
+    bool letterBox(size_t i, float x, float top, Rect& box) const;
     void relayout();
     void breakLines(float maxWidth);
-    void placeLetters(const Size& content, float measuredHeight);
+    void endLine(size_t first, size_t end);
+    void placeLetters(const Size& content);
+    float outlineMargin() const;
 
     LabelType m_type = LabelType::SYSTEM_FONT;
     std::string m_text;
@@ -184,7 +191,7 @@ class Label : public Node {
     TTFConfig m_ttfConfig;
     std::string m_systemFont;
     std::string m_bmFontPath;
-    const BMFontConfiguration* m_bmFont = nullptr;
+    std::shared_ptr<const BMFontConfiguration> m_bmFont;
     Texture2D* m_charMapTexture = nullptr;
     int m_itemWidth = 0, m_itemHeight = 0, m_startChar = 0;
     float m_lineHeightOverride = 0;

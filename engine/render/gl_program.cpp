@@ -1,0 +1,176 @@
+#include "engine/render/gl_program.h"
+
+#include <regex>
+
+#include "engine/base/log.h"
+#include "engine/storage/file_utils.h"
+
+namespace engine {
+
+namespace {
+
+GLProgramCache* s_cache = nullptr;
+
+struct BuiltIn {
+    const char* name;
+    const char* type;
+};
+const BuiltIn kEngineAttributes[] = {{"a_position", "vec4"}, {"a_color", "vec4"}, {"a_texCoord", "vec2"}};
+const BuiltIn kEngineUniforms[] = {{"u_PMatrix", "mat4"},   {"u_MVMatrix", "mat4"},
+                                   {"u_MVPMatrix", "mat4"}, {"u_texture0", "sampler2D"},
+                                   {"u_time", "vec4"},      {"u_alphaValue", "float"}};
+
+// Declarations "<qualifier> [precision] <type> <name>" in order of appearance.
+std::vector<std::pair<std::string, std::string>> declarations(const std::string& source,
+                                                              const char* qualifier) {
+    static const std::string precision = R"((?:(?:lowp|mediump|highp)\s+)?)";
+    const std::regex pattern(std::string(R"(\b)") + qualifier + R"(\s+)" + precision + R"((\w+)\s+(\w+))");
+    std::vector<std::pair<std::string, std::string>> found;
+    for (std::sregex_iterator it(source.begin(), source.end(), pattern), end; it != end; ++it)
+        found.emplace_back((*it)[1].str(), (*it)[2].str());
+    return found;
+}
+
+}  // namespace
+
+namespace {
+// Autoreleases a program whose init succeeded; deletes it otherwise.
+GLProgram* keepIf(GLProgram* program, bool initialised) {
+    if (!initialised) {
+        delete program;
+        return nullptr;
+    }
+    program->autorelease();
+    return program;
+}
+}  // namespace
+
+GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
+    auto* program = new GLProgram();
+    return keepIf(program, program->initWithFilenames(vertexFile, fragmentFile));
+}
+
+GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource,
+                                           const std::string& fragmentSource) {
+    auto* program = new GLProgram();
+    return keepIf(program, program->initWithByteArrays(vertexSource, fragmentSource));
+}
+
+bool GLProgram::initWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
+    FileUtils* files = FileUtils::getInstance();
+    m_vertexFile = vertexFile;
+    m_fragmentFile = fragmentFile;
+    const std::string vertex = files->getStringFromFile(vertexFile);
+    const std::string fragment = files->getStringFromFile(fragmentFile);
+    if (vertex.empty() || fragment.empty()) {
+        log("GLProgram: shader '%s' missing or empty", (vertex.empty() ? vertexFile : fragmentFile).c_str());
+        return false;
+    }
+    return initWithByteArrays(vertex, fragment);
+}
+
+bool GLProgram::initWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource) {
+    m_vertexSource = vertexSource;
+    m_fragmentSource = fragmentSource;
+    if (!link()) {
+        log("GLProgram: cannot link a program with an empty shader");
+        return false;
+    }
+    return true;
+}
+
+void GLProgram::bindAttribLocation(const std::string& name, int index) {
+    m_boundAttributes[name] = index;
+}
+
+bool GLProgram::link() {
+    m_linked = false;
+    m_attributes.clear();
+    m_uniforms.clear();
+    if (m_vertexSource.empty() || m_fragmentSource.empty()) return false;
+    int next = 0;
+    for (const auto& builtIn : kEngineAttributes) m_attributes[builtIn.name] = {builtIn.type, next++};
+    for (const auto& declared : declarations(m_vertexSource, "attribute"))
+        if (!m_attributes.count(declared.second)) m_attributes[declared.second] = {declared.first, next++};
+    for (const auto& bound : m_boundAttributes) {
+        auto found = m_attributes.find(bound.first);
+        if (found != m_attributes.end()) found->second.location = bound.second;
+    }
+    next = 0;
+    for (const auto& builtIn : kEngineUniforms) m_uniforms[builtIn.name] = {builtIn.type, next++};
+    for (const std::string* source : {&m_vertexSource, &m_fragmentSource})
+        for (const auto& declared : declarations(*source, "uniform"))
+            if (!m_uniforms.count(declared.second)) m_uniforms[declared.second] = {declared.first, next++};
+    m_linked = true;
+    return true;
+}
+
+int GLProgram::getAttribLocation(const std::string& name) const {
+    auto found = m_attributes.find(name);
+    return found == m_attributes.end() ? -1 : found->second.location;
+}
+
+int GLProgram::getUniformLocation(const std::string& name) const {
+    auto found = m_uniforms.find(name);
+    return found == m_uniforms.end() ? -1 : found->second.location;
+}
+
+std::string GLProgram::getAttribType(const std::string& name) const {
+    auto found = m_attributes.find(name);
+    return found == m_attributes.end() ? "" : found->second.type;
+}
+
+std::string GLProgram::getUniformType(const std::string& name) const {
+    auto found = m_uniforms.find(name);
+    return found == m_uniforms.end() ? "" : found->second.type;
+}
+
+std::vector<std::string> GLProgram::getAttributeNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : m_attributes) names.push_back(entry.first);
+    return names;
+}
+
+std::vector<std::string> GLProgram::getUniformNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : m_uniforms) names.push_back(entry.first);
+    return names;
+}
+
+// --- cache
+
+GLProgramCache* GLProgramCache::getInstance() {
+    if (!s_cache) s_cache = new GLProgramCache();
+    return s_cache;
+}
+
+void GLProgramCache::destroyInstance() {
+    delete s_cache;
+    s_cache = nullptr;
+}
+
+GLProgramCache::GLProgramCache() {
+    reloadDefaultGLPrograms();
+}
+
+void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key) {
+    if (program) m_programs.insert(key, program);
+}
+
+void GLProgramCache::reloadDefaultGLPrograms() {
+    const struct {
+        const char* key;
+        const char* vertex;
+        const char* fragment;
+    } defaults[] = {
+        {kShaderPositionTextureColor, kPositionTextureColorVert, kPositionTextureColorFrag},
+        {kShaderPositionTextureColorNoMVP, kPositionTextureColorNoMVPVert, kPositionTextureColorFrag},
+        {kShaderPositionTextureAlphaTest, kPositionTextureColorVert, kPositionTextureAlphaTestFrag},
+        {kShaderPositionColor, kPositionColorVert, kPositionColorFrag},
+        {kShaderPositionColorLengthTexture, kPositionColorVert, kPositionColorFrag},
+    };
+    for (const auto& entry : defaults)
+        addGLProgram(GLProgram::createWithByteArrays(entry.vertex, entry.fragment), entry.key);
+}
+
+}  // namespace engine

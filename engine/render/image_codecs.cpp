@@ -1,0 +1,143 @@
+#include "engine/render/image_codecs.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace codecs {
+
+namespace {
+
+unsigned bigEndian16(const unsigned char* p) {
+    return (unsigned(p[0]) << 8) | p[1];
+}
+unsigned littleEndian16(const unsigned char* p) {
+    return unsigned(p[0]) | (unsigned(p[1]) << 8);
+}
+
+bool acceptable(const PictureSize& size) {
+    return size.width > 0 && size.height > 0 && size.width <= kMaxImageSide && size.height <= kMaxImageSide;
+}
+
+// A png_image that is freed on every path out.
+struct PngImage {
+    png_image image;
+    PngImage() {
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+    }
+    ~PngImage() { png_image_free(&image); }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+};
+
+// Start-of-frame markers: C0..CF except DHT (C4), JPG (C8) and DAC (CC).
+bool isStartOfFrame(unsigned char marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+}  // namespace
+
+bool isPng(const unsigned char* data, size_t size) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return size >= 8 && std::memcmp(data, signature, 8) == 0;
+}
+
+bool isJpeg(const unsigned char* data, size_t size) {
+    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+bool isGif(const unsigned char* data, size_t size) {
+    return size >= 6 && (std::memcmp(data, "GIF87a", 6) == 0 || std::memcmp(data, "GIF89a", 6) == 0);
+}
+
+bool decodePng(const unsigned char* data, size_t size, std::vector<uint8_t>& rgba, PictureSize& out) {
+    PngImage png;
+    if (!png_image_begin_read_from_memory(&png.image, data, size)) {
+        log("Image: bad PNG data (%s)", png.image.message);
+        return false;
+    }
+    PictureSize picture{int(png.image.width), int(png.image.height)};
+    if (!acceptable(picture)) {
+        log("Image: PNG size %ux%u refused", png.image.width, png.image.height);
+        return false;
+    }
+    png.image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png.image));
+    if (!png_image_finish_read(&png.image, nullptr, pixels.data(), 0, nullptr)) {
+        log("Image: bad PNG data (%s)", png.image.message);
+        return false;
+    }
+    rgba.swap(pixels);
+    out = picture;
+    return true;
+}
+
+bool encodePng(const std::vector<uint8_t>& rgba, int width, int height, bool withAlpha,
+               std::vector<uint8_t>& pngData) {
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return false;
+    std::vector<uint8_t> pixels;
+    if (withAlpha) {
+        pixels = rgba;
+    } else {
+        pixels.reserve(size_t(width) * size_t(height) * 3);
+        for (size_t i = 0; i < rgba.size(); i += 4) pixels.insert(pixels.end(), &rgba[i], &rgba[i] + 3);
+    }
+    PngImage png;
+    png.image.width = png_uint_32(width);
+    png.image.height = png_uint_32(height);
+    png.image.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png_alloc_size_t needed = 0;
+    if (!png_image_write_to_memory(&png.image, nullptr, &needed, 0, pixels.data(), 0, nullptr)) return false;
+    std::vector<uint8_t> encoded(needed);
+    if (!png_image_write_to_memory(&png.image, encoded.data(), &needed, 0, pixels.data(), 0, nullptr)) {
+        log("Image: PNG encoding failed (%s)", png.image.message);
+        return false;
+    }
+    encoded.resize(needed);
+    pngData.swap(encoded);
+    return true;
+}
+
+bool jpegSize(const unsigned char* data, size_t size, PictureSize& out) {
+    if (!isJpeg(data, size)) return false;
+    size_t i = 2;
+    while (i + 1 < size) {
+        if (data[i] != 0xFF) return false;
+        unsigned char marker = data[i + 1];
+        if (marker == 0xFF) {  // fill byte before a marker
+            ++i;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length field
+            i += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA || i + 4 > size) return false;  // image data before any frame
+        unsigned length = bigEndian16(data + i + 2);
+        if (length < 2) return false;
+        if (isStartOfFrame(marker)) {
+            if (i + 9 > size || length < 7) return false;
+            PictureSize picture{int(bigEndian16(data + i + 7)), int(bigEndian16(data + i + 5))};
+            if (!acceptable(picture)) return false;
+            out = picture;
+            return true;
+        }
+        i += 2 + length;
+    }
+    return false;
+}
+
+bool gifSize(const unsigned char* data, size_t size, PictureSize& out) {
+    if (!isGif(data, size) || size < 10) return false;
+    PictureSize picture{int(littleEndian16(data + 6)), int(littleEndian16(data + 8))};
+    if (!acceptable(picture)) return false;
+    out = picture;
+    return true;
+}
+
+}  // namespace codecs
+}  // namespace engine
