@@ -14,6 +14,7 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Writes one line as it is.
 void logLine(const std::string& line);
 // Replaces the sink; an empty sink restores standard output. Returns the previous sink.
+// The sink runs under the log's lock, so it must not log itself.
 LogSink setLogSink(LogSink sink);
 
 // printf-style formatting into a std::string.
