@@ -1,0 +1,34 @@
+#include "engine/ui/font_name.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/text/label.h"
+
+namespace engine::ui {
+
+namespace {
+bool isTrueTypeFile(const std::string& font) {
+    static const std::string suffix = ".ttf";
+    if (font.size() < suffix.size()) return false;
+    return std::equal(suffix.rbegin(), suffix.rend(), font.rbegin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+}  // namespace
+
+void applyFontName(Label* label, const std::string& font) {
+    if (isTrueTypeFile(font)) {
+        TTFConfig config = label->getTTFConfig();
+        config.fontFilePath = font;
+        label->setTTFConfig(config);
+    } else {
+        label->setSystemFontName(font);
+    }
+}
+
+const std::string& fontNameOf(const Label* label) {
+    return label->getLabelType() == LabelType::TTF ? label->getTTFConfig().fontFilePath
+                                                   : label->getSystemFontName();
+}
+
+}  // namespace engine::ui
