@@ -1,0 +1,131 @@
+#include "resources/CConfig.h"
+
+#include <cmath>
+
+#include "NativeUtils.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/user_default.h"
+#include "shop/CBuyLayer.h"
+
+using namespace engine;
+
+namespace {
+CConfig* g_config = nullptr;
+constexpr int kPropSlots = 4;
+}  // namespace
+
+CConfig* CConfig::GetInstance() {
+    if (!g_config) g_config = new CConfig();
+    return g_config;
+}
+
+bool CConfig::Exists() {
+    return g_config != nullptr;
+}
+
+void CConfig::DestroyInstance() {
+    if (g_config) g_config->release();
+    g_config = nullptr;
+}
+
+CConfig::CConfig() {
+    m_iCurrentLevel = GetRandom(1, 250);
+    m_iFailScreenCount = 1;
+    m_fFitScale = fitScale();
+    m_iAdCounter = 0;
+    m_iGameMode = ENM_MODE_CLASSIC;
+    OnLoadData();
+    OnLoadAllLevelDatas();
+    OnLoadArcadeLevelDatas();
+    m_iOverLevel = m_iOverScore = m_iPreRank = m_iRecordLevel = m_iRecordScore = 0;
+}
+
+float CConfig::fitScale() {
+    Director* director = Director::getInstance();
+    const Size visible = director->getVisibleSize();
+    const Size window = director->getWinSize();
+    log("CConfig: visible size %g x %g", visible.width, visible.height);
+    // Without a design area yet there is nothing cropped.
+    if (window.width <= 0 || window.height <= 0) return 1.0f;
+    float scale = 1.0f;
+    const float widthRatio = visible.width / window.width;
+    const float heightRatio = visible.height / window.height;
+    if (static_cast<int>(widthRatio) != 1) scale = widthRatio;
+    if (static_cast<int>(heightRatio) != 1) scale = heightRatio;
+    return scale;
+}
+
+float CConfig::getRateUI() {
+    return m_fRateUI;
+}
+
+void CConfig::setRateUI(float rate) {
+    m_fRateUI = rate;
+}
+
+int CConfig::ReturnDefault(const std::string& key) {
+    return UserDefault::getInstance()->getIntegerForKey(key, 0);
+}
+
+void CConfig::SetDefault(const std::string& key, int value) {
+    UserDefault::getInstance()->setIntegerForKey(key, value);
+}
+
+std::string CConfig::IntToString(int n) {
+    return formatString("%d", n);
+}
+
+int CConfig::GetRandom(int a, int b) {
+    // Flooring (not truncation toward zero) keeps ranges below 0 uniform too.
+    const double value = std::floor((static_cast<double>(b) - a + 1) * random01() + a);
+    return static_cast<int>(value);
+}
+
+Sprite* CConfig::createWithtexture(const std::string& file) {
+    if (Texture2D* texture = TextureCache::getInstance()->getTextureForKey(file)) {
+        return Sprite::createWithTexture(texture);
+    }
+    return Sprite::create(file);
+}
+
+void CConfig::OnInitGameOverDataInfo() {
+    m_iRecordScore = 0;
+    m_iRecordLevel = 0;
+    m_iPreRank = -1;
+}
+
+void CConfig::OnLoadData() {
+    if (ReturnDefault("diyici") == 0) {
+        SetDefault("diyici", 1);
+        SetDefault("bestScore", 1);
+        for (int i = 0; i < 3; ++i) SetDefault(formatString("prop%d", i), 0);
+        SetDefault("bestjinbi", 0);
+        m_iCurrentLevel = 1;
+    }
+    m_vPropNum.clear();
+    for (int i = 0; i < kPropSlots; ++i) m_vPropNum.push_back(ReturnDefault(formatString("prop%d", i)));
+    m_iJinbiNum = ReturnDefault("bestjinbi");
+    if (UserDefault::getInstance()->getBoolForKey("NoADs", false)) {
+        NativeUtils::isAd = false;
+        NativeUtils::changeBannerAd(false, Director::getInstance()->getRunningScene());
+    } else {
+        NativeUtils::isAd = true;
+    }
+}
+
+void CConfig::InitLanguageSprite(Node* node, float x, float y, const std::string& frameName) {
+    if (!node) return;
+    if (Sprite* sprite = Sprite::createWithSpriteFrameName(frameName)) {
+        sprite->setPosition(x, y);
+        node->addChild(sprite, 0);
+    }
+}
+
+void CConfig::SucceedCallBack(bool ok) {
+    CBuyLayer::GetInstance()->SucceedCallBack(ok, 1);
+}

@@ -1,0 +1,210 @@
+#include "desktop/host.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "Application.h"
+#include "desktop/java_side.h"
+#include "desktop/touch_script.h"
+#include "desktop/tree_dump.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/network/http_client.h"
+#include "engine/platform/device_log.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transition.h"
+#include "engine/scene/view.h"
+#include "engine/storage/file_utils.h"
+#include "jni/app_init.h"
+#include "net/CHttpClient.h"
+#include "net/CServiceHost.h"
+#include "resources/CConfig.h"
+#include "ui/CStartLayer.h"
+#include "ui/UILoadingScene.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+std::string defaultWritablePath() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/platecut";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/platecut";
+    return "platecut-data";
+}
+
+// The host's wall clock: it starts at the real time and moves 1/60 s a frame, so game time and the
+// clock agree however fast the frames run.
+std::unique_ptr<engine::ManualClock> makeClock() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::make_unique<engine::ManualClock>(static_cast<double>(now), static_cast<int>(local.tm_gmtoff));
+}
+
+// "Scene(ZuvoLounch)" for a scene and its first child, or a transition's kind.
+std::string describeScene(const engine::Scene* scene) {
+    if (!scene) return "none";
+    std::string text = scene->getDescription();
+    if (dynamic_cast<const engine::TransitionScene*>(scene)) return text;
+    if (!scene->getName().empty()) text += " \"" + scene->getName() + "\"";
+    if (!scene->getChildren().empty()) text += "(" + scene->getChildren().at(0)->getDescription() + ")";
+    return text;
+}
+
+bool showsTitle(const engine::Scene* scene) {
+    if (!scene) return false;
+    for (const engine::Node* child : scene->getChildren()) {
+        if (dynamic_cast<const CStartLayer*>(child)) return true;
+    }
+    return false;
+}
+
+// Starts classic level `level` from the title, as the prepare panel does: through the loading
+// scene of the game target, faded in through white in 1 s.
+void startLevel(int level) {
+    CConfig* config = CConfig::GetInstance();
+    config->OnInitGameOverDataInfo();
+    config->OnLoadArcadeLevelDatas();
+    config->m_iGameMode = ENM_MODE_CLASSIC;
+    config->m_iCurrentLevel = level;
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(
+        1.0f, UILoadingScene::CreateScene(SCENE_GAME), engine::Color3B::WHITE));
+}
+
+bool readTouches(const std::string& file, std::vector<ScriptedTouch>& touches) {
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        std::fprintf(stderr, "game: cannot read the touch script %s\n", file.c_str());
+        return false;
+    }
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+    std::fclose(in);
+    std::string error;
+    if (!parseTouchScript(text, touches, error)) {
+        std::fprintf(stderr, "game: %s: %s\n", file.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void setUpFiles(const HostOptions& options) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::vector<std::string> roots = options.resources;
+    roots.push_back(PLATECUT_RESOURCES_DIR);
+    files->setSearchPaths(roots);
+    const std::string writable = options.writable.empty() ? defaultWritablePath() : options.writable;
+    if (!files->setWritablePath(writable))
+        engine::log("host: cannot use %s as the writable folder", writable.c_str());
+    engine::log("host: resources %s, writable %s", PLATECUT_RESOURCES_DIR, files->getWritablePath().c_str());
+}
+
+// The load hook through the Java stand-in, then the app-init hook.
+void startLibrary(const HostOptions& options) {
+    JNIEnv* env = nullptr;
+    if (options.useJava && javaBuiltIn()) {
+        std::string error;
+        env = startJavaSide(error);
+        if (env) {
+            engine::log("host: Java machine started, the library loaded through the stand-in activity");
+        } else {
+            engine::log("host: no Java side (%s); Java calls answer nothing", error.c_str());
+        }
+    } else {
+        engine::log("host: no Java side; Java calls answer nothing");
+    }
+    platecut_app_init(env);
+}
+
+}  // namespace
+
+int runHost(const HostOptions& options) {
+    engine::setDeviceLogSink([](const std::string& tag, const std::string& message) {
+        engine::logLine("D/" + tag + ": " + message);
+    });
+    std::vector<ScriptedTouch> touches;
+    if (!options.touchesFile.empty() && !readTouches(options.touchesFile, touches)) return 2;
+
+    std::unique_ptr<engine::ManualClock> clock = makeClock();
+    engine::setClock(clock.get());
+    const long seed = options.seedGiven ? options.seed : static_cast<long>(clock->unixTime());
+    engine::srand48(seed);
+    engine::log("host: seed %ld", seed);
+    setUpFiles(options);
+    if (!options.serviceHost.empty()) CServiceHost::SetMainHost(options.serviceHost);
+
+    engine::Director* director = engine::Director::getInstance();
+    if (options.frameWidth > 0) {
+        engine::GLView* view = engine::GLView::createWithRect(
+            "My Game", engine::Rect(0, 0, static_cast<float>(options.frameWidth),
+                                    static_cast<float>(options.frameHeight)));
+        view->setFrameSize(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight));
+        director->setOpenGLView(view);
+    }
+    startLibrary(options);
+    Application* application = Application::getInstance();
+    if (!application) {
+        std::fprintf(stderr, "game: the library made no application object\n");
+        return 1;
+    }
+    application->initGLContextAttrs();
+    application->applicationDidFinishLaunching();
+
+    const long frames = std::lround(options.seconds / kFrameSeconds);
+    size_t nextTouch = 0;
+    bool levelStarted = options.level == 0;
+    bool wentBackground = false, cameForeground = false;
+    std::string lastScene;
+    for (long frame = 0; frame < frames; ++frame) {
+        const double now = frame * kFrameSeconds;
+        if (!wentBackground && options.backgroundAt >= 0 && now >= options.backgroundAt) {
+            wentBackground = true;
+            engine::log("host: t=%.3f entering the background", now);
+            application->applicationDidEnterBackground();
+        }
+        if (!cameForeground && options.foregroundAt >= 0 && now >= options.foregroundAt) {
+            cameForeground = true;
+            engine::log("host: t=%.3f coming back to the foreground", now);
+            application->applicationWillEnterForeground();
+        }
+        for (; nextTouch < touches.size() && touches[nextTouch].time <= now; ++nextTouch) {
+            director->getEventDispatcher()->dispatchTouch(touches[nextTouch].phase, 0,
+                                                          touches[nextTouch].location);
+        }
+        clock->advance(kFrameSeconds);
+        director->mainLoop(static_cast<float>(kFrameSeconds));
+
+        engine::Scene* running = director->getRunningScene();
+        const std::string scene = describeScene(running);
+        if (scene != lastScene) {
+            engine::log("host: t=%.3f running scene %s", now + kFrameSeconds, scene.c_str());
+            lastScene = scene;
+        }
+        if (!levelStarted && showsTitle(running)) {
+            levelStarted = true;
+            engine::log("host: starting classic level %d", options.level);
+            startLevel(options.level);
+        }
+    }
+    engine::log("host: ran %ld frames (%.3f s of game time)", frames, frames * kFrameSeconds);
+    if (options.dumpTree) std::fputs(dumpTree(director->getRunningScene()).c_str(), stdout);
+    std::fflush(stdout);
+
+    // Transfers still under way are aborted rather than left to run into the exit.
+    engine::HttpClient::destroyInstance();
+    CHttpClient::destroyInstance();
+    engine::setClock(nullptr);
+    return 0;
+}
+
+}  // namespace host

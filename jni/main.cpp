@@ -1,0 +1,25 @@
+// The game library's entry: the JNI load hook and the app-init hook.
+#include "jni/app_init.h"
+
+#include "GameApplication.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/device_log.h"
+#include "engine/platform/jni_helper.h"
+
+extern "C" {
+
+JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    engine::JniHelper::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void platecut_app_init(JNIEnv* /*env*/) {
+    engine::deviceLog("main", "set umeng evn");
+    engine::initAnalytics(engine::JniHelper::getJavaVM());
+    engine::deviceLog("main", "%s", __func__);
+    // The one application object lives until the process ends.
+    static GameApplication* application = new GameApplication();
+    (void)application;
+}
+
+}  // extern "C"
