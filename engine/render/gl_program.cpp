@@ -90,17 +90,29 @@ bool GLProgram::link() {
     if (m_vertexSource.empty() || m_fragmentSource.empty()) return false;
     int next = 0;
     for (const auto& builtIn : kEngineAttributes) m_attributes[builtIn.name] = {builtIn.type, next++};
-    for (const auto& declared : declarations(m_vertexSource, "attribute"))
-        if (!m_attributes.count(declared.second)) m_attributes[declared.second] = {declared.first, next++};
+    // A source's own declaration gives the type; the engine's names keep their locations.
+    for (const auto& declared : declarations(m_vertexSource, "attribute")) {
+        auto found = m_attributes.find(declared.second);
+        if (found == m_attributes.end())
+            m_attributes[declared.second] = {declared.first, next++};
+        else
+            found->second.type = declared.first;
+    }
     for (const auto& bound : m_boundAttributes) {
         auto found = m_attributes.find(bound.first);
         if (found != m_attributes.end()) found->second.location = bound.second;
     }
     next = 0;
     for (const auto& builtIn : kEngineUniforms) m_uniforms[builtIn.name] = {builtIn.type, next++};
-    for (const std::string* source : {&m_vertexSource, &m_fragmentSource})
-        for (const auto& declared : declarations(*source, "uniform"))
-            if (!m_uniforms.count(declared.second)) m_uniforms[declared.second] = {declared.first, next++};
+    for (const std::string* source : {&m_vertexSource, &m_fragmentSource}) {
+        for (const auto& declared : declarations(*source, "uniform")) {
+            auto found = m_uniforms.find(declared.second);
+            if (found == m_uniforms.end())
+                m_uniforms[declared.second] = {declared.first, next++};
+            else
+                found->second.type = declared.first;
+        }
+    }
     m_linked = true;
     return true;
 }

@@ -46,6 +46,7 @@ class MotionStreak : public Node {
     // Whether points are taken (set by setPosition, or by hand).
     bool isStartingPositionInitialized() const { return m_startingPositionInitialized; }
     void setStartingPositionInitialized(bool initialized) { m_startingPositionInitialized = initialized; }
+    using Node::setPosition;
     void setPosition(const Vec2& position) override;
 
     float getFadeTime() const { return m_fade; }

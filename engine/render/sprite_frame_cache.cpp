@@ -1,6 +1,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/base/log.h"
+#include "engine/base/ref_ptr.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 #include "engine/storage/file_utils.h"
@@ -49,7 +50,9 @@ bool readNumbers(const rapidjson::Value& object, const char* member, float* numb
     return true;
 }
 
-SpriteFrame* parseFrame(const rapidjson::Value& entry, Texture2D* texture) {
+// A frame of the sheet, owned by the returned pointer only (not autoreleased, so the cache is its one
+// holder once it stores it); null when the entry is malformed.
+RefPtr<SpriteFrame> parseFrame(const rapidjson::Value& entry, Texture2D* texture) {
     float rect[4], offset[2] = {0, 0}, source[2];
     if (!entry.IsObject() || !readNumbers(entry, "rect", rect, 4) || rect[2] < 0 || rect[3] < 0)
         return nullptr;
@@ -58,8 +61,11 @@ SpriteFrame* parseFrame(const rapidjson::Value& entry, Texture2D* texture) {
     readNumbers(entry, "offset", offset, 2);
     Size original = rotated ? Size(rect[3], rect[2]) : Size(rect[2], rect[3]);
     if (readNumbers(entry, "sourceSize", source, 2)) original = Size(source[0], source[1]);
-    return SpriteFrame::createWithTexture(texture, Rect(rect[0], rect[1], rect[2], rect[3]), rotated,
-                                          Vec2(offset[0], offset[1]), original);
+    RefPtr<SpriteFrame> frame(new SpriteFrame());
+    frame->release();
+    frame->initWithTexture(texture, Rect(rect[0], rect[1], rect[2], rect[3]), rotated,
+                           Vec2(offset[0], offset[1]), original);
+    return frame;
 }
 
 }  // namespace
@@ -111,12 +117,12 @@ bool SpriteFrameCache::loadSheet(const std::string& sheet, const std::string& te
     std::set<std::string> names;
     for (const auto& entry : root["frames"].GetObject()) {
         const std::string name(entry.name.GetString(), entry.name.GetStringLength());
-        SpriteFrame* frame = parseFrame(entry.value, texture);
+        RefPtr<SpriteFrame> frame = parseFrame(entry.value, texture);
         if (!frame) {
             log("SpriteFrameCache: frame '%s' of sheet '%s' is malformed", name.c_str(), sheet.c_str());
             continue;
         }
-        m_frames.insert(name, frame);
+        m_frames.insert(name, frame.get());
         names.insert(name);
     }
     m_sheets[sheet] = std::move(names);

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "tests/engine/render/render_test.h"
+
+namespace {
+
+using engine::Size;
+using engine::Texture2D;
+using engine::TextureCache;
+
+class TextureCacheTest : public render_tests::RenderTest {
+  protected:
+    TextureCache* cache() { return TextureCache::getInstance(); }
+
+    // Lets the worker finish what it was given, then runs one frame to deliver it.
+    void deliver() {
+        cache()->waitForQueuedLoads();
+        harness().frame();
+    }
+};
+
+TEST_F(TextureCacheTest, AddImageResolvesTheNameAndCachesByFullPath) {
+    Texture2D* texture = cache()->addImage("box_40x30.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 40);
+    EXPECT_EQ(texture->getPixelsHigh(), 30);
+    EXPECT_EQ(texture->getContentSize(), Size(40, 30));
+    EXPECT_TRUE(texture->hasPixels());
+    EXPECT_EQ(texture->getPath(), render_tests::fixture("box_40x30.png"));
+    EXPECT_EQ(cache()->addImage("box_40x30.png"), texture);
+    EXPECT_EQ(cache()->addImage(render_tests::fixture("box_40x30.png")), texture);
+    EXPECT_EQ(cache()->getTextureForKey("box_40x30.png"), texture);
+    EXPECT_EQ(cache()->getTextureForKey(texture->getPath()), texture);
+    EXPECT_EQ(cache()->getTextureCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, SizesComeFromTheContentWhateverTheName) {
+    EXPECT_EQ(cache()->addImage("picture_png_inside.jpg")->getContentSize(), Size(40, 30));
+    Texture2D* jpeg = cache()->addImage("photo_17x9.jpg");
+    EXPECT_EQ(jpeg->getContentSize(), Size(17, 9));
+    EXPECT_FALSE(jpeg->hasPixels());
+    EXPECT_EQ(cache()->addImage("anim_21x13.gif")->getContentSize(), Size(21, 13));
+}
+
+TEST_F(TextureCacheTest, MissingFileGivesNullAndALogLine) {
+    EXPECT_EQ(cache()->addImage("missing.png"), nullptr);
+    EXPECT_TRUE(harness().log().contains("missing.png"));
+    EXPECT_EQ(cache()->getTextureForKey("missing.png"), nullptr);
+    EXPECT_EQ(cache()->getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomethingHolds) {
+    engine::RefPtr<engine::Sprite> sprite(engine::Sprite::create("box_40x30.png"));
+    cache()->addImage("sheet.png");
+    cache()->removeUnusedTextures();
+    EXPECT_NE(cache()->getTextureForKey("box_40x30.png"), nullptr);
+    EXPECT_EQ(cache()->getTextureForKey("sheet.png"), nullptr);
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 40);
+
+    cache()->removeTextureForKey("box_40x30.png");
+    EXPECT_EQ(cache()->getTextureForKey("box_40x30.png"), nullptr);
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 40);  // the sprite still holds its texture
+}
+
+TEST_F(TextureCacheTest, TextureParametersAreRecorded) {
+    Texture2D* texture = cache()->addImage("box_40x30.png");
+    EXPECT_EQ(texture->getTexParameters(), engine::TexParams());
+    const engine::TexParams repeat{engine::TextureFilter::LINEAR, engine::TextureFilter::LINEAR,
+                                   engine::TextureWrap::REPEAT, engine::TextureWrap::REPEAT};
+    texture->setTexParameters(repeat);
+    EXPECT_EQ(texture->getTexParameters(), repeat);
+    texture->setAliasTexParameters();
+    EXPECT_EQ(texture->getTexParameters().minFilter, engine::TextureFilter::NEAREST);
+    EXPECT_EQ(texture->getTexParameters().wrapS, engine::TextureWrap::REPEAT);
+}
+
+TEST_F(TextureCacheTest, AsyncLoadCompletesOnTheMainThreadInALaterFrame) {
+    std::vector<Texture2D*> delivered;
+    cache()->addImageAsync("box_40x30.png", [&](Texture2D* t) { delivered.push_back(t); });
+    cache()->addImageAsync("box_40x30.png", [&](Texture2D* t) { delivered.push_back(t); });
+    EXPECT_TRUE(delivered.empty());
+    cache()->waitForQueuedLoads();
+    EXPECT_TRUE(delivered.empty()) << "decoded, but nothing is delivered outside a frame";
+    EXPECT_EQ(cache()->getTextureForKey("box_40x30.png"), nullptr);
+    harness().frame();
+    ASSERT_EQ(delivered.size(), 2u);
+    ASSERT_NE(delivered[0], nullptr);
+    EXPECT_EQ(delivered[0], delivered[1]);
+    EXPECT_EQ(delivered[0]->getContentSize(), Size(40, 30));
+    EXPECT_EQ(cache()->getTextureForKey("box_40x30.png"), delivered[0]);
+    harness().frame();
+    EXPECT_EQ(delivered.size(), 2u);
+}
+
+TEST_F(TextureCacheTest, AsyncLoadOfACachedFileIsDeliveredAtOnce) {
+    Texture2D* texture = cache()->addImage("sheet.png");
+    Texture2D* delivered = nullptr;
+    cache()->addImageAsync("sheet.png", [&](Texture2D* t) { delivered = t; });
+    EXPECT_EQ(delivered, texture);
+}
+
+TEST_F(TextureCacheTest, AsyncLoadOfAMissingFileDeliversNullInALaterFrame) {
+    int calls = 0;
+    Texture2D* delivered = reinterpret_cast<Texture2D*>(1);
+    cache()->addImageAsync("missing.png", [&](Texture2D* t) { ++calls, delivered = t; });
+    EXPECT_EQ(calls, 0);
+    deliver();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(delivered, nullptr);
+    EXPECT_TRUE(harness().log().contains("missing.png"));
+}
+
+TEST_F(TextureCacheTest, AsyncLoadOfAnUnreadableFileDeliversNull) {
+    const std::string bad = harness().resources().write("bad.png", "not a picture");
+    int calls = 0;
+    cache()->addImageAsync(bad, [&](Texture2D* t) { calls += t ? 100 : 1; });
+    deliver();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TextureCacheTest, UnboundCallbacksNeverRunButTheTextureIsCached) {
+    bool called = false, otherCalled = false;
+    cache()->addImageAsync("box_40x30.png", [&](Texture2D*) { called = true; });
+    cache()->addImageAsync("sheet.png", [&](Texture2D*) { otherCalled = true; });
+    cache()->unbindImageAsync("box_40x30.png");
+    deliver();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(otherCalled);
+    EXPECT_NE(cache()->getTextureForKey("box_40x30.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, DestroyingTheCacheWithLoadsInFlightDropsTheirCompletions) {
+    bool called = false;
+    for (int i = 0; i < 5; ++i) cache()->addImageAsync("sheet.png", [&](Texture2D*) { called = true; });
+    cache()->addImageAsync("box_40x30.png", [&](Texture2D*) { called = true; });
+    TextureCache::destroyInstance();
+    harness().frame();
+    harness().frame();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, ACallbackMayDropTheTextureFromTheCache) {
+    Size seen;
+    cache()->addImageAsync("box_40x30.png", [&](Texture2D* t) {
+        cache()->removeTexture(t);
+        seen = t->getContentSize();
+    });
+    deliver();
+    EXPECT_EQ(seen, Size(40, 30));
+    EXPECT_EQ(cache()->getTextureForKey("box_40x30.png"), nullptr);
+}
+
+}  // namespace
