@@ -1,0 +1,185 @@
+#include "engine/physics/world.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/physics/chipmunk_convert.h"
+#include "engine/scene/director.h"
+#include "engine/scheduler/scheduler.h"
+
+namespace engine {
+
+using physics_detail::toCp;
+using physics_detail::toVec2;
+
+namespace {
+constexpr Vec2 kDefaultGravity(0, -98);
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : m_space(cpSpaceNew()) {
+    cpSpaceSetGravity(m_space, toCp(kDefaultGravity));
+    installContactHandler();
+    setAutoStep(true);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    setAutoStep(false);
+    // Nodes normally take their bodies out as they leave; whatever is still here goes silently.
+    m_destroying = true;
+    ++m_lockDepth;
+    Vector<PhysicsBody*> bodies = m_members;
+    for (PhysicsBody* body : m_pending)
+        if (!bodies.contains(body)) bodies.pushBack(body);
+    for (PhysicsBody* body : bodies) {
+        if (body->m_world == this) body->m_world = nullptr;
+        if (body->m_spaceWorld == this) removeFromSpace(body);
+    }
+    m_members.clear();
+    m_pending.clear();
+    for (ListenerEntry& entry : m_listeners)
+        if (entry.registeredHere && Director::exists())
+            Director::getInstance()->getEventDispatcher()->removeEventListener(entry.listener);
+    m_listeners.clear();
+    cpSpaceFree(m_space);
+    // Bodies that were on their way to another world can go there now.
+    for (PhysicsBody* body : bodies)
+        if (body->m_world) body->m_world->requestApply(body);
+}
+
+void PhysicsWorld::setGravity(const Vec2& gravity) {
+    if (std::isfinite(gravity.x) && std::isfinite(gravity.y)) cpSpaceSetGravity(m_space, toCp(gravity));
+}
+
+Vec2 PhysicsWorld::getGravity() const {
+    return toVec2(cpSpaceGetGravity(m_space));
+}
+
+void PhysicsWorld::setAutoStep(bool autoStep) {
+    if (!Director::exists()) {
+        m_autoStep = false;
+        return;
+    }
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (autoStep && !m_autoStep) scheduler->scheduleUpdate(this, 0, false, [this](float dt) { step(dt); });
+    if (!autoStep && m_autoStep) scheduler->unscheduleUpdate(this);
+    m_autoStep = autoStep;
+}
+
+// --- membership and deferral
+
+void PhysicsWorld::join(PhysicsBody* body) {
+    m_members.pushBack(body);
+    body->m_world = this;
+    body->followNode();
+    requestApply(body);
+}
+
+void PhysicsWorld::leave(PhysicsBody* body) {
+    body->m_world = nullptr;
+    requestApply(body);  // holds the body until the simulation has let it go
+    m_members.eraseObject(body);
+}
+
+void PhysicsWorld::requestApply(PhysicsBody* body) {
+    if (!m_pending.contains(body)) m_pending.pushBack(body);
+    flush();
+}
+
+void PhysicsWorld::flush() {
+    if (m_lockDepth > 0 || m_destroying) return;
+    // Separations raised while applying may change more bodies; they queue behind and run here.
+    Lock lock(*this, false);
+    while (!m_pending.empty()) {
+        RefPtr<PhysicsBody> body = m_pending.front();
+        m_pending.erase(0);
+        apply(body);
+    }
+}
+
+void PhysicsWorld::apply(PhysicsBody* body) {
+    const bool wanted = body->m_world == this;
+    if (body->m_spaceWorld == this && !wanted) {
+        removeFromSpace(body);
+        if (body->m_world) body->m_world->requestApply(body);
+        return;
+    }
+    if (!wanted || (body->m_spaceWorld && body->m_spaceWorld != this))
+        return;  // the other world lets go first
+    if (body->m_spaceWorld != this) {
+        addToSpace(body);
+        return;
+    }
+    body->applyType();
+    for (PhysicsShape* shape : body->m_shapes)
+        if (!cpShapeGetSpace(shape->m_cpShape)) cpSpaceAddShape(m_space, shape->m_cpShape);
+    if (body->m_needsReindex) cpSpaceReindexShapesForBody(m_space, body->m_cpBody);
+    body->m_needsReindex = false;
+}
+
+void PhysicsWorld::addToSpace(PhysicsBody* body) {
+    body->applyType();
+    cpSpaceAddBody(m_space, body->m_cpBody);
+    for (PhysicsShape* shape : body->m_shapes) cpSpaceAddShape(m_space, shape->m_cpShape);
+    body->m_spaceWorld = this;
+    body->m_needsReindex = false;
+}
+
+void PhysicsWorld::removeFromSpace(PhysicsBody* body) {
+    // Removing a shape ends its contacts, which raises their separations.
+    for (PhysicsShape* shape : body->m_shapes)
+        if (cpShapeGetSpace(shape->m_cpShape) == m_space) cpSpaceRemoveShape(m_space, shape->m_cpShape);
+    cpSpaceRemoveBody(m_space, body->m_cpBody);
+    body->m_spaceWorld = nullptr;
+    body->m_needsReindex = false;
+}
+
+// --- stepping
+
+void PhysicsWorld::prepare(bool forQuery) {
+    Lock lock(*this, true);  // static bodies that moved are re-indexed together at the end
+    // Siblings (the edges of one layer) share their parent's transform: it is computed once per run
+    // of them. The start values are those of no parent.
+    const Node* parent = nullptr;
+    AffineTransform parentToWorld;
+    float parentRotation = 0;
+    for (PhysicsBody* body : m_members) {
+        if (body->m_spaceWorld != this) continue;
+        if (body->m_dynamic) {
+            // A step brings dynamic shapes' cached geometry up to date itself; a query needs a pose set
+            // by hand since the last step now.
+            if (forQuery)
+                for (PhysicsShape* shape : body->m_shapes) cpShapeCacheBB(shape->m_cpShape);
+            continue;
+        }
+        if (!body->m_node) continue;
+        if (body->m_node->getParent() != parent) {
+            parent = body->m_node->getParent();
+            parentToWorld = parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY;
+            parentRotation = PhysicsBody::worldRotation(parent);
+        }
+        body->followIfMoved(PhysicsBody::poseOf(*body->m_node, parentToWorld, parentRotation));
+    }
+}
+
+void PhysicsWorld::step(float dt) {
+    if (!(dt > 0) || !std::isfinite(dt)) return;
+    if (isLocked()) {
+        log("PhysicsWorld: step refused inside a step or query");
+        return;
+    }
+    prepare(false);
+    Lock lock(*this, true);
+    cpSpaceStep(m_space, dt);
+    driveNodes();
+}
+
+void PhysicsWorld::driveNodes() {
+    for (PhysicsBody* body : m_members)
+        if (body->m_spaceWorld == this && cpBodyGetType(body->m_cpBody) == CP_BODY_TYPE_DYNAMIC)
+            body->driveNode();
+}
+
+}  // namespace engine
