@@ -114,7 +114,9 @@ class Animate : public ActionInterval {
 
 class AnimationCache {
   public:
+    // The one instance, created at first use.
     static AnimationCache* getInstance();
+    // Drops the instance and what it holds; the next getInstance starts empty (tests).
     static void destroyInstance();
 
     AnimationCache(const AnimationCache&) = delete;

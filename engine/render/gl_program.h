@@ -48,6 +48,7 @@ class GLProgram : public Ref {
     static GLProgram* createWithByteArrays(const std::string& vertexSource,
                                            const std::string& fragmentSource);
 
+    // The steps behind the create functions.
     bool initWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
     bool initWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource);
     // Gives `name` the location `index` (takes effect at the next link).
@@ -71,6 +72,7 @@ class GLProgram : public Ref {
     // The GLSL type an attribute or uniform was declared with ("vec2", "sampler2D", ...), or "".
     std::string getAttribType(const std::string& name) const;
     std::string getUniformType(const std::string& name) const;
+    // Every attribute and uniform name, sorted.
     std::vector<std::string> getAttributeNames() const;
     std::vector<std::string> getUniformNames() const;
 
@@ -91,7 +93,9 @@ class GLProgram : public Ref {
 
 class GLProgramCache {
   public:
+    // The one instance, created at first use.
     static GLProgramCache* getInstance();
+    // Drops the instance and what it holds; the next getInstance starts empty (tests).
     static void destroyInstance();
 
     GLProgramCache(const GLProgramCache&) = delete;

@@ -30,13 +30,17 @@ class Sprite : public Node {
     static Sprite* create(const std::string& filename);
     // A rectangle of the picture of `filename`, or null.
     static Sprite* create(const std::string& filename, const Rect& rect);
+    // The whole texture, or a rectangle of it; null for a null texture.
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
+    // Null for a null frame.
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     // The frame called `name` in the sprite-frame cache, or null.
     static Sprite* createWithSpriteFrameName(const std::string& name);
     ~Sprite() override;
 
+    // The steps behind the create functions (false where create gives null); subclasses override
+    // them, and initWithSpriteFrame goes through initWithTexture(texture, rect).
     bool init() override;
     virtual bool initWithFile(const std::string& filename);
     virtual bool initWithFile(const std::string& filename, const Rect& rect);
@@ -47,13 +51,14 @@ class Sprite : public Node {
     virtual bool initWithSpriteFrameName(const std::string& name);
 
     // --- texture and rectangle
-    // Shows the whole of `texture` (null clears the sprite).
+    // Shows the whole of `texture` (null clears the sprite); the texture shown already changes nothing.
     virtual void setTexture(Texture2D* texture);
     // Shows the whole picture of `filename`; logs and keeps the old one when missing.
     virtual void setTexture(const std::string& filename);
     Texture2D* getTexture() const { return m_texture; }
     // The shown rectangle of the texture; the content size becomes its size.
     virtual void setTextureRect(const Rect& rect);
+    // A rectangle stored turned, shown at its untrimmed size.
     virtual void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return m_rect; }
     bool isTextureRectRotated() const { return m_rectRotated; }

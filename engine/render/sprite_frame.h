@@ -80,7 +80,9 @@ class SpriteFrame : public Ref {
 
 class SpriteFrameCache {
   public:
+    // The one instance, created at first use.
     static SpriteFrameCache* getInstance();
+    // Drops the instance and what it holds; the next getInstance starts empty (tests).
     static void destroyInstance();
 
     SpriteFrameCache(const SpriteFrameCache&) = delete;

@@ -5,7 +5,8 @@
 // engine has no content scale), the decoded RGBA pixels when the picture was decoded (PNG; JPEG and
 // GIF give the size only), and its sampling parameters, which are recorded, not applied.
 //
-// TextureCache is one per process (getInstance; destroyInstance drops it, for tests). Its promises:
+// TextureCache is one per process, not owned by the Director: reach it with TextureCache::getInstance()
+// (destroyInstance drops it, for tests). Its promises:
 // - Keys are full paths: a name is resolved through FileUtils::fullPathForFilename (an absolute path is
 //   taken as it is); look-ups accept the name or the full path. A missing file gives null and a log line.
 // - addImage decodes on the calling (main) thread; adding a file that is cached gives the cached texture.
@@ -95,6 +96,7 @@ class TextureCache {
   public:
     using AsyncCallback = std::function<void(Texture2D*)>;
 
+    // The one instance, created at first use.
     static TextureCache* getInstance();
     // Stops the worker (waiting for a decode in progress), forgets pending call-backs and drops every
     // texture; the next getInstance starts empty.

@@ -93,6 +93,7 @@ class Label : public Node {
 
     // --- font
     LabelType getLabelType() const { return m_type; }
+    // Switches to the TTF font of `config` (an outline size above 0 turns the outline on).
     void setTTFConfig(const TTFConfig& config);
     const TTFConfig& getTTFConfig() const { return m_ttfConfig; }
     // Switches to the bitmap font of `fntFile`; false (and nothing changed) when it cannot be read.
@@ -101,6 +102,7 @@ class Label : public Node {
     // Switches to a character map; false (and nothing changed) when it cannot be loaded.
     bool setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar);
     bool setCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startChar);
+    // Records the system font name (the metric is the same for every font).
     void setSystemFontName(const std::string& font);
     const std::string& getSystemFontName() const { return m_systemFont; }
     // The size of a system or TTF font.
@@ -123,6 +125,7 @@ class Label : public Node {
     // Breaks lines at this width (the dimensions' width wins when set).
     void setMaxLineWidth(float width);
     float getMaxLineWidth() const { return m_maxLineWidth; }
+    // Lets lines break between any two characters, not only at spaces.
     void setLineBreakWithoutSpace(bool breakWithoutSpace);
     void setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, m_vAlignment); }
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
