@@ -1,0 +1,172 @@
+// CConfig: construction defaults, the first run and a later run, the small helpers.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "NativeUtils.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/file_utils.h"
+#include "engine/storage/user_default.h"
+#include "resources/CConfig.h"
+#include "tests/Classes/game_fixture.h"
+
+namespace {
+
+using engine::UserDefault;
+
+class Config : public game_testing::GameTest {
+  protected:
+    // Builds the store again, as a new start of the app does.
+    CConfig* restart() {
+        CConfig::DestroyInstance();
+        return CConfig::GetInstance();
+    }
+    UserDefault* settings() { return UserDefault::getInstance(); }
+};
+
+TEST_F(Config, AFirstRunStoresTheDefaultsAndStartsAtLevelOne) {
+    CConfig* config = CConfig::GetInstance();
+    EXPECT_EQ(settings()->getIntegerForKey("diyici"), 1);
+    EXPECT_EQ(settings()->getIntegerForKey("bestScore"), 1);
+    for (const char* key : {"prop0", "prop1", "prop2", "bestjinbi"}) {
+        EXPECT_EQ(settings()->getIntegerForKey(key, -1), 0) << key;
+    }
+    EXPECT_EQ(config->m_iCurrentLevel, 1);
+    EXPECT_EQ(config->m_vPropNum, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(config->m_iJinbiNum, 0);
+    EXPECT_TRUE(NativeUtils::isAd);
+}
+
+TEST_F(Config, ConstructionDefaults) {
+    const CConfig* config = CConfig::GetInstance();
+    EXPECT_TRUE(config->m_bVideoReady);
+    EXPECT_TRUE(config->m_bSoundOn);
+    EXPECT_EQ(config->m_iVideoReward, 0);
+    EXPECT_EQ(config->m_iFailScreenCount, 1);
+    EXPECT_EQ(config->m_iAdCounter, 0);
+    EXPECT_EQ(config->m_iGameMode, ENM_MODE_CLASSIC);
+    EXPECT_EQ(config->m_iSceneId, 0);
+    EXPECT_EQ(config->m_pGameLayer, nullptr);
+    EXPECT_FALSE(config->m_bUnlockedNext);
+    EXPECT_FALSE(config->m_bOpenPrepare);
+    EXPECT_FALSE(config->m_bPropBagOpen);
+    EXPECT_EQ(config->m_ptDrawCenter, engine::Vec2(0, 0));
+    EXPECT_EQ(config->m_iOverLevel, 0);
+    EXPECT_EQ(config->m_iOverScore, 0);
+    EXPECT_EQ(config->m_iPreRank, 0);
+    EXPECT_EQ(config->m_iRecordLevel, 0);
+    EXPECT_EQ(config->m_iRecordScore, 0);
+    EXPECT_TRUE(config->m_vLevelNodes.empty());
+}
+
+TEST_F(Config, ALaterRunReadsTheSavedValuesBack) {
+    CConfig::GetInstance();
+    const std::map<std::string, int> saved = {
+        {"prop0", 3}, {"prop1", 1}, {"prop2", 2}, {"prop3", 7}, {"bestjinbi", 250}};
+    for (const auto& [key, value] : saved) settings()->setIntegerForKey(key, value);
+
+    CConfig* config = restart();
+    EXPECT_EQ(config->m_vPropNum, (std::vector<int>{3, 1, 2, 7}));
+    EXPECT_EQ(config->m_iJinbiNum, 250);
+    EXPECT_EQ(settings()->getIntegerForKey("diyici"), 1);
+    EXPECT_EQ(settings()->getIntegerForKey("prop0"), 3) << "the first-run defaults are not stored again";
+}
+
+TEST_F(Config, ALaterRunStartsAtARandomLevel) {
+    CConfig::GetInstance();
+    std::set<int> levels;
+    for (int run = 0; run < 20; ++run) {
+        const int level = restart()->m_iCurrentLevel;
+        EXPECT_GE(level, 1);
+        EXPECT_LE(level, 250);
+        levels.insert(level);
+    }
+    EXPECT_GT(levels.size(), 1u);
+}
+
+TEST_F(Config, LoadingTheSettingsTwiceLeavesFourPropCounts) {
+    CConfig* config = CConfig::GetInstance();
+    settings()->setIntegerForKey("prop1", 5);
+    config->OnLoadData();
+    EXPECT_EQ(config->m_vPropNum, (std::vector<int>{0, 5, 0, 0}));
+}
+
+TEST_F(Config, NoAdsTurnsAdvertisingOffAndHidesTheBannerBeforeTheFirstScene) {
+    CConfig::GetInstance();
+    settings()->setBoolForKey("NoADs", true);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Sprite* banner = engine::Sprite::create();
+    scene->addChild(banner, 100000, "selfBannerAd");
+    harness().runScene(scene);
+
+    restart();
+    EXPECT_FALSE(NativeUtils::isAd);
+    EXPECT_FALSE(banner->isVisible());
+
+    settings()->setBoolForKey("NoADs", false);
+    restart();
+    EXPECT_TRUE(NativeUtils::isAd);
+}
+
+TEST_F(Config, IntegerSettingsAndNumberText) {
+    CConfig* config = CConfig::GetInstance();
+    EXPECT_EQ(config->ReturnDefault("absent"), 0);
+    config->SetDefault("level15", 4);
+    EXPECT_EQ(config->ReturnDefault("level15"), 4);
+    EXPECT_EQ(config->IntToString(-42), "-42");
+}
+
+TEST_F(Config, GameOverDataStartsWithAnUnknownRank) {
+    CConfig* config = CConfig::GetInstance();
+    config->m_iRecordLevel = 9;
+    config->m_iRecordScore = 900;
+    config->OnInitGameOverDataInfo();
+    EXPECT_EQ(config->m_iRecordLevel, 0);
+    EXPECT_EQ(config->m_iRecordScore, 0);
+    EXPECT_EQ(config->m_iPreRank, -1);
+}
+
+TEST_F(Config, SpritesComeFromTheTextureCacheOrTheFile) {
+    const std::vector<unsigned char> png = engine::FileUtils::getInstance()->getDataFromFile(
+        std::string(PLATECUT_FIXTURES) + "/render/box_40x30.png");
+    ASSERT_FALSE(png.empty());
+    harness().resources().write("box.png", std::string(png.begin(), png.end()));
+    CConfig* config = CConfig::GetInstance();
+
+    engine::Sprite* fromFile = config->createWithtexture("box.png");
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_EQ(fromFile->getContentSize(), engine::Size(40, 30));
+
+    engine::Texture2D* cached = engine::TextureCache::getInstance()->addImage("box.png");
+    engine::Sprite* fromCache = config->createWithtexture("box.png");
+    ASSERT_NE(fromCache, nullptr);
+    EXPECT_EQ(fromCache->getTexture(), cached);
+
+    EXPECT_EQ(config->createWithtexture("missing.png"), nullptr);
+}
+
+struct FitCase {
+    float width, height, fit;
+};
+
+class ConfigFit : public Config, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(ConfigFit, FitScaleIsTheVisibleFractionOfTheCroppedSide) {
+    testing_support::HarnessOptions options;
+    options.frameSize = engine::Size(GetParam().width, GetParam().height);
+    resetHarness(options);
+    EXPECT_FLOAT_EQ(CConfig::GetInstance()->m_fFitScale, GetParam().fit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ConfigFit,
+                         ::testing::Values(FitCase{1200, 900, 0.5f}, FitCase{600, 1200, 0.75f},
+                                           FitCase{640, 960, 1.0f}));
+
+TEST_F(Config, WithoutADesignAreaTheFitScaleIsOne) {
+    director()->setOpenGLView(nullptr);
+    EXPECT_FLOAT_EQ(CConfig::GetInstance()->m_fFitScale, 1.0f);
+}
+
+}  // namespace
