@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-constexpr float kEpsilon = 1e-6f;
+constexpr double kEpsilon = 1e-6;
 }
 
 std::nullptr_t noReverse(const char* name) {
@@ -38,7 +38,7 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(float dt) {
     if (!m_target) return;
     m_elapsed += dt;
-    float t = m_duration > 0 ? m_elapsed / m_duration : 1.f;
+    float t = m_duration > 0 ? static_cast<float>(m_elapsed / m_duration) : 1.f;
     if (isDone()) t = 1;
     update(std::clamp(t, 0.f, 1.f));
 }

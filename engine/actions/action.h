@@ -66,11 +66,11 @@ class ActionInterval : public FiniteTimeAction {
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
-    float getElapsed() const { return m_elapsed; }
+    float getElapsed() const { return static_cast<float>(m_elapsed); }
 
   protected:
     bool initWithDuration(float duration);
-    float m_elapsed = 0;
+    double m_elapsed = 0;  // a double, so thousands of float frames add up without drift
 };
 
 // An action that happens at once (its duration is zero).

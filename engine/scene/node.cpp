@@ -171,7 +171,7 @@ void Node::setPosition(const Vec2& position) {
 }
 
 void Node::setRotation(float degrees) {
-    m_rotation = degrees;
+    m_rotationX = m_rotationY = degrees;
     transformSetByHand();
 }
 
@@ -181,7 +181,7 @@ void Node::transformSetByHand() {
 
 void Node::setPositionAndRotationFromAttachment(const Vec2& position, float rotation) {
     m_position = position;
-    m_rotation = rotation;
+    m_rotationX = m_rotationY = rotation;
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
@@ -197,16 +197,17 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 AffineTransform Node::getNodeToParentTransform() const {
     const Vec2 anchor = m_ignoreAnchor ? Vec2() : getAnchorPointInPoints();
-    const float radians = -m_rotation * kDegToRad;  // clockwise degrees
-    const float c = std::cos(radians), s = std::sin(radians);
+    // Clockwise degrees; the x axis turns by the Y rotation, the y axis by the X rotation.
+    const float cx = std::cos(-m_rotationX * kDegToRad), sx = std::sin(-m_rotationX * kDegToRad);
+    const float cy = std::cos(-m_rotationY * kDegToRad), sy = std::sin(-m_rotationY * kDegToRad);
     const float kx = std::tan(m_skewX * kDegToRad), ky = std::tan(m_skewY * kDegToRad);
     // scale, then skew [1 kx; ky 1], then rotation
     const float sa = m_scaleX, sb = ky * m_scaleX, sc = kx * m_scaleY, sd = m_scaleY;
     AffineTransform t;
-    t.a = c * sa - s * sb;
-    t.b = s * sa + c * sb;
-    t.c = c * sc - s * sd;
-    t.d = s * sc + c * sd;
+    t.a = cy * sa - sy * sb;
+    t.b = sy * sa + cy * sb;
+    t.c = cx * sc - sx * sd;
+    t.d = sx * sc + cx * sd;
     t.tx = m_position.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = m_position.y - (t.b * anchor.x + t.d * anchor.y);
     return t;

@@ -10,7 +10,8 @@
 //   pausing affects the node's own, not its children's.
 // - Rotation is in degrees, clockwise; a local point p maps to the parent as
 //   position + rotate(skew(scale(p - anchorInPoints))), where anchorInPoints is zero when the anchor is
-//   ignored for positioning (layers and scenes).
+//   ignored for positioning (layers and scenes). The rotation turns the x axis by the Y rotation and
+//   the y axis by the X rotation; both equal the node's rotation unless skewed by rotation.
 // - Opacity and colour cascade: a node shows its own value times its parent's shown value.
 
 #include <functional>
@@ -125,7 +126,12 @@ class Node : public Ref {
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
     virtual void setRotation(float degrees);
-    float getRotation() const { return m_rotation; }
+    float getRotation() const { return m_rotationX; }
+    // Turns only the node's y axis (X) or x axis (Y), which skews it; setRotation turns both.
+    void setRotationSkewX(float degrees) { m_rotationX = degrees; }
+    void setRotationSkewY(float degrees) { m_rotationY = degrees; }
+    float getRotationSkewX() const { return m_rotationX; }
+    float getRotationSkewY() const { return m_rotationY; }
     void setSkewX(float degrees) { m_skewX = degrees; }
     void setSkewY(float degrees) { m_skewY = degrees; }
     float getSkewX() const { return m_skewX; }
@@ -253,7 +259,7 @@ class Node : public Ref {
     Vec2 m_anchorPoint;
     Size m_contentSize;
     float m_scaleX = 1, m_scaleY = 1;
-    float m_rotation = 0;
+    float m_rotationX = 0, m_rotationY = 0;
     float m_skewX = 0, m_skewY = 0;
     bool m_ignoreAnchor = false;
     bool m_visible = true;

@@ -6,11 +6,16 @@
 #include "engine/base/random.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/notification_center.h"
+#include "engine/render/animate.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/render/texture.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_default.h"
+#include "engine/text/bmfont.h"
 
 namespace testing_support {
 
@@ -43,6 +48,11 @@ void Harness::resetSingletons() {
     engine::UserDefault::destroyInstance();
     engine::FileUtils::destroyInstance();
     engine::AudioEngine::destroyInstance();
+    engine::AnimationCache::destroyInstance();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::GLProgramCache::destroyInstance();
+    engine::BMFontConfiguration::purgeCache();
 }
 
 void Harness::frame() {

@@ -44,21 +44,22 @@ TEST(Actions, CallbackRunsAtTheNextActionPassNeverInsideRunAction) {
     EXPECT_EQ(s.node->getNumberOfRunningActions(), 0u);
 }
 
-TEST(Actions, OneSecondDelayFiresOnTheFirstFrameThatReachesOneSecond) {
+TEST(Actions, DelayFiresOnTheFirstFrameWhoseElapsedTimeReachesIt) {
     struct Case {
-        float dt;
+        float dt, delay;
         int frame;
-    } cases[] = {{1.f / 60, 60}, {0.3f, 4}, {0.25f, 4}, {0.5f, 2}};
+    } cases[] = {{1.f / 60, 1, 60}, {0.3f, 1, 4}, {0.25f, 1, 4}, {0.5f, 1, 2}, {1.f / 60, 10, 600}};
     for (const Case& c : cases) {
         Harness h(withDt(c.dt));
         Stage s(h);
         int firedAt = -1, frame = 0;
-        s.node->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([&] { firedAt = frame; })));
-        while (firedAt < 0 && frame < 200) {
+        s.node->runAction(
+            Sequence::create(DelayTime::create(c.delay), CallFunc::create([&] { firedAt = frame; })));
+        while (firedAt < 0 && frame < 1000) {
             ++frame;
             h.frame();
         }
-        EXPECT_EQ(firedAt, c.frame) << "dt " << c.dt;
+        EXPECT_EQ(firedAt, c.frame) << "dt " << c.dt << " delay " << c.delay;
     }
 }
 

@@ -117,6 +117,13 @@ TEST(Node, TransformsConvertBetweenSpacesWithRotationScaleAndMirroring) {
     EXPECT_NEAR(mirrored->convertToWorldSpace(Vec2(40, 0)).x, -40, 1e-4);
     EXPECT_NEAR(mirrored->getBoundingBox().getMinX(), -40, 1e-4);
 
+    // Rotation skew turns one axis only: X turns the y axis.
+    Node* skewed = Node::create();
+    skewed->setRotationSkewX(90);
+    EXPECT_NEAR(skewed->convertToWorldSpace(Vec2(1, 0)).x, 1, 1e-4);
+    EXPECT_NEAR(skewed->convertToWorldSpace(Vec2(0, 1)).x, 1, 1e-4);
+    EXPECT_NEAR(skewed->convertToWorldSpace(Vec2(0, 1)).y, 0, 1e-4);
+
     // Layers and scenes are placed by their corner whatever the anchor.
     Layer* layer = Layer::create();
     layer->setPosition(5, 5);

@@ -85,9 +85,9 @@ TEST_F(AnimateTest, RestoresTheOriginalFrameWhenAsked) {
     engine::RefPtr<Animation> animation(Animation::createWithSpriteFrames(m_frames, 0.1f));
     animation->setRestoreOriginalFrame(true);
     m_sprite->runAction(Animate::create(animation));
-    runFor(12);
+    runFor(11);  // 0.183 s: the second frame (the third starts at 0.2 s)
     EXPECT_EQ(shown(), "star.png");
-    runFor(12);
+    runFor(13);
     EXPECT_TRUE(m_sprite->isFrameDisplayed(original));
     EXPECT_EQ(m_sprite->getContentSize(), engine::Size(40, 30));
 
