@@ -15,8 +15,9 @@ LogSink& sink() {
     static LogSink s;
     return s;
 }
+}  // namespace
 
-std::string vformat(const char* format, va_list args) {
+std::string vformatString(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -26,7 +27,6 @@ std::string vformat(const char* format, va_list args) {
     std::vsnprintf(out.data(), out.size() + 1, format, args);
     return out;
 }
-}  // namespace
 
 void logLine(const std::string& line) {
     std::lock_guard<std::mutex> lock(sinkMutex());
@@ -42,7 +42,7 @@ void logLine(const std::string& line) {
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = vformat(format, args);
+    std::string line = vformatString(format, args);
     va_end(args);
     logLine(line);
 }
@@ -57,7 +57,7 @@ LogSink setLogSink(LogSink newSink) {
 std::string formatString(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string out = vformat(format, args);
+    std::string out = vformatString(format, args);
     va_end(args);
     return out;
 }

@@ -2,6 +2,7 @@
 // The engine's log: printf-style lines to one sink (standard output unless a sink is set).
 // Safe to call from any thread; lines reach the sink whole and one at a time.
 
+#include <cstdarg>
 #include <functional>
 #include <string>
 
@@ -19,5 +20,7 @@ LogSink setLogSink(LogSink sink);
 
 // printf-style formatting into a std::string.
 std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same with a va_list (left unused for the caller to end).
+std::string vformatString(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/base/log.h"
+
 namespace engine {
 
 namespace {
@@ -17,23 +19,12 @@ DeviceLogSink& sink() {
     return current;
 }
 
-std::string vformat(const char* format, va_list args) {
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (n <= 0) return {};
-    std::string out(static_cast<std::size_t>(n), '\0');
-    std::vsnprintf(out.data(), out.size() + 1, format, args);
-    return out;
-}
-
 }  // namespace
 
 void deviceLog(const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string message = vformat(format, args);
+    const std::string message = vformatString(format, args);
     va_end(args);
     std::lock_guard<std::mutex> lock(sinkMutex());
     if (sink()) {
