@@ -165,13 +165,9 @@ float Button::getTitleFontSize() const {
 }
 
 void Button::setTitleFontName(const std::string& font) {
+    m_titleFontName = font;
     applyFontName(titleLabel(), font);
     adaptSize();
-}
-
-const std::string& Button::getTitleFontName() const {
-    static const std::string none;
-    return m_title ? fontNameOf(m_title) : none;
 }
 
 // --- cloning

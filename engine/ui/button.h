@@ -70,7 +70,7 @@ class Button : public Widget {
     void setTitleFontSize(float size);
     float getTitleFontSize() const;
     void setTitleFontName(const std::string& font);
-    const std::string& getTitleFontName() const;
+    const std::string& getTitleFontName() const { return m_titleFontName; }
     // The title label, or null before any title call.
     Label* getTitleRenderer() const { return m_title; }
 
@@ -96,6 +96,7 @@ class Button : public Widget {
     Sprite* m_shown = nullptr;
     bool m_zoomed = false;
     Label* m_title = nullptr;  // owned through the renderer list
+    std::string m_titleFontName;
     bool m_scale9 = false;
     Rect m_capInsets;
     bool m_pressedAction = false;

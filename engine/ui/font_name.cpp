@@ -26,9 +26,4 @@ void applyFontName(Label* label, const std::string& font) {
     }
 }
 
-const std::string& fontNameOf(const Label* label) {
-    return label->getLabelType() == LabelType::TTF ? label->getTTFConfig().fontFilePath
-                                                   : label->getSystemFontName();
-}
-
 }  // namespace engine::ui

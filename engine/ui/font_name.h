@@ -10,9 +10,8 @@ class Label;
 
 namespace engine::ui {
 
-// Switches `label` to the font `font`, keeping its size.
+// Switches `label` to the font `font`, keeping its size. (The label does not tell a system font set
+// after a TrueType one apart, so widgets keep the name they set.)
 void applyFontName(Label* label, const std::string& font);
-// The font name `label` shows with.
-const std::string& fontNameOf(const Label* label);
 
 }  // namespace engine::ui

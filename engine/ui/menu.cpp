@@ -69,8 +69,9 @@ MenuItem* Menu::getItemForTouch(const Touch* touch) const {
     for (size_t i = children.size(); i-- > 0;) {
         auto* item = dynamic_cast<MenuItem*>(children.at(i));
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        const Vec2 local = item->convertToNodeSpace(touch->getLocation());
-        if (Rect(Vec2(), item->getContentSize()).containsPoint(local)) return item;
+        const Size& size = item->getContentSize();
+        if (size.width <= 0 || size.height <= 0) continue;  // nothing to hit
+        if (Rect(Vec2(), size).containsPoint(item->convertToNodeSpace(touch->getLocation()))) return item;
     }
     return nullptr;
 }

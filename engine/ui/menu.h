@@ -4,9 +4,11 @@
 // Promises:
 // - The menu registers one touch listener with scene-graph priority, swallowing by default
 //   (setSwallowTouches(false) lets touches through). It claims a touch that begins on an enabled,
-//   visible item (the topmost one where items overlap) while the menu is enabled and visible.
-// - The item under the finger is selected; moving onto another item moves the selection; the touch
-//   ending on a selected item activates it (its call-back runs); a cancelled touch activates nothing.
+//   visible item of some size (the topmost one where items overlap) while the menu is enabled and
+//   visible.
+// - The item under the finger is selected; moving onto another item moves the selection; the item
+//   under the finger when the touch ends is activated (its call-back runs); a cancelled touch
+//   activates nothing.
 // - A menu is created full-screen: anchor ignored for positioning, positioned at the window's centre,
 //   items added in order with their index as local z.
 

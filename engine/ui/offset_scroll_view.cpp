@@ -54,7 +54,7 @@ void OffsetScrollView::setContainer(Node* container) {
     m_container->setIgnoreAnchorPointForPosition(false);
     m_container->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     m_container->setPosition(Vec2());
-    Node::addChild(m_container);
+    Node::addChild(m_container, 0);  // the real child, not through the container-forwarding overrides
     m_scroller.jumpTo(Vec2());
     updateRange();
 }

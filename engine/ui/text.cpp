@@ -84,12 +84,9 @@ void Text::setFontSize(float size) {
 }
 
 void Text::setFontName(const std::string& name) {
+    m_fontName = name;
     applyFontName(m_label, name);
     fitLabel();
-}
-
-const std::string& Text::getFontName() const {
-    return fontNameOf(m_label);
 }
 
 void Text::setTextAreaSize(const Size& size) {

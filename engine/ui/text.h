@@ -57,7 +57,7 @@ class Text : public LabelWidget {
     float getFontSize() const { return m_label->getSystemFontSize(); }
     // A ".ttf" name is a font file, any other name (the empty one too) a system font.
     void setFontName(const std::string& name);
-    const std::string& getFontName() const;
+    const std::string& getFontName() const { return m_fontName; }
     virtual void setTextColor(const Color4B& color) { m_label->setTextColor(color); }
     virtual Color4B getTextColor() const { return m_label->getTextColor(); }
     void setTextHorizontalAlignment(TextHAlignment alignment) { m_label->setHorizontalAlignment(alignment); }
@@ -78,6 +78,9 @@ class Text : public LabelWidget {
     Text() = default;
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
+
+  private:
+    std::string m_fontName;
 };
 
 class TextBMFont : public LabelWidget {

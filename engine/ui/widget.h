@@ -5,7 +5,8 @@
 // - A touch-enabled widget registers one touch listener with scene-graph priority (draw order,
 //   topmost first) and claims a touch that begins inside its content rectangle, unless it is hidden
 //   (itself or through an ancestor), disabled (itself or an ancestor widget), or the point lies outside
-//   a clipping ancestor. A claimed touch is swallowed unless setSwallowTouches(false).
+//   a clipping ancestor. A widget of zero width or height is never hit. A claimed touch is swallowed
+//   unless setSwallowTouches(false).
 // - Touch events: BEGAN when claimed, MOVED for each move, then exactly one of ENDED (the touch ended
 //   inside the widget while it was still enabled) or CANCELED (ended outside, cancelled by the
 //   system, or the press was cancelled by a dragging container). A click fires right after ENDED, and
