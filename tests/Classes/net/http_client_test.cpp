@@ -19,6 +19,7 @@
 #include "net/CHttpResponse.h"
 #include "tests/support/harness.h"
 #include "tests/support/http_server.h"
+#include "tests/support/refusing_port.h"
 
 namespace {
 
@@ -37,25 +38,7 @@ struct Outcome {
     bool onMainThread = false;
 };
 
-// A port on 127.0.0.1 that is bound but not listening, so connecting to it is refused.
-class RefusingPort {
-  public:
-    RefusingPort() : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(m_socket); }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/nobody"; }
-
-  private:
-    int m_socket;
-    int m_port = 0;
-};
+using testing_support::RefusingPort;
 
 // A one-shot listener on 127.0.0.1 that keeps the raw bytes of the one request it gets (head and
 // body) and answers 200 "stored". The loopback server hands multipart bodies over parsed, and the

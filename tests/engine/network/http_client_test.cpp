@@ -1,8 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -12,6 +8,7 @@
 #include "engine/network/http_client.h"
 #include "engine/scene/director.h"
 #include "tests/support/http_server.h"
+#include "tests/support/refusing_port.h"
 
 namespace {
 
@@ -32,25 +29,7 @@ struct Outcome {
     bool onMainThread = false;
 };
 
-// A port on 127.0.0.1 that is bound but not listening, so connecting to it is refused.
-class RefusingPort {
-  public:
-    RefusingPort() : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(m_socket); }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/nobody"; }
-
-  private:
-    int m_socket;
-    int m_port = 0;
-};
+using testing_support::RefusingPort;
 
 class HttpClientTest : public ::testing::Test {
   protected:
