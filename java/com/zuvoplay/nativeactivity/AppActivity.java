@@ -121,6 +121,11 @@ public final class AppActivity {
         Recorder.record("AppActivity.delAlarm", id);
     }
 
+    // In-app purchases.
+    public static void BuyHandler(int productId) {
+        Recorder.record("AppActivity.BuyHandler", productId);
+    }
+
     // Game services.
     public static void unlockAchievement(String id) {
         Recorder.record("AppActivity.unlockAchievement", id);
