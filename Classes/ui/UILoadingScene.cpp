@@ -55,8 +55,10 @@ void UILoadingScene::InitData(SCENENAMES target) {
 
 void UILoadingScene::onEnter() {
     LayerColor::onEnter();
-    runAction(
-        Sequence::create(DelayTime::create(kWaitSeconds), CallFunc::create([this] { OnLoadedCallBack(1); })));
+    // The leave comes a frame after the wait, as a load completion would: a transition into this
+    // scene that ends in the same frame as the wait would otherwise take the place of the fade.
+    auto leaveNextFrame = [this] { scheduleOnce([this](float) { OnLoadedCallBack(1); }, 0, "leave"); };
+    runAction(Sequence::create(DelayTime::create(kWaitSeconds), CallFunc::create(leaveNextFrame)));
 }
 
 void UILoadingScene::OnLoadedCallBack(float /*progress*/) {

@@ -1,0 +1,122 @@
+// The desktop host as a user runs it: its options, its log on standard output and its tree dump.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    std::string out;
+
+    // The position of the first line containing `text` at or after `from`, or npos.
+    size_t find(const std::string& text, size_t from = 0) const { return out.find(text, from); }
+    bool has(const std::string& text) const { return find(text) != std::string::npos; }
+};
+
+class Host : public ::testing::Test {
+  protected:
+    // Runs the host with `arguments` (and a writable folder of this test), standard error included.
+    HostRun run(const std::string& arguments, bool java = false) {
+        std::string command =
+            std::string("'") + GAME_HOST + "' --writable '" + m_writable.path() + "' " + arguments;
+        if (!java) command += " --no-java";
+        command += " 2>&1";
+        HostRun result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+        const int status = pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+    testing_support::TempDir m_writable;
+};
+
+TEST_F(Host, ThreeHeadlessSecondsShowTheStartUpAndEndOnTheLoadingScenesTarget) {
+    const HostRun r = run("--headless --seconds 3 --dump-tree");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    size_t at = 0;
+    for (const char* line :
+         {"D/main: set umeng evn", "D/main: platecut_app_init", "new view \"My Game\" of 600 x 900",
+          "UI scale 1", "t=0.017 running scene Scene(ZuvoLounch)",
+          "t=0.517 running scene TransitionCrossFade", "t=0.917 running scene Scene(UILoadingScene)",
+          "running scene TransitionFade", "running scene Scene(CStartLayer)", "ran 180 frames"}) {
+        const size_t found = r.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
+        at = found;
+    }
+    EXPECT_TRUE(r.has("Scene name=\"\" tag=-1 pos=(0, 0) visible=yes\n  CStartLayer name=")) << r.out;
+}
+
+TEST_F(Host, AScreenOfItsOwnIsKeptAndScalesTheUi) {
+    const HostRun r = run("--frame-size 1200x900 --seconds 0.1");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(r.has("keeping the view of 1200 x 900")) << r.out;
+    EXPECT_TRUE(r.has("visible 640 x 480, UI scale 0.5")) << r.out;
+}
+
+TEST_F(Host, ALevelIsStartedThroughTheLoadingSceneOfTheGame) {
+    const HostRun r = run("--level 7 --seconds 6 --dump-tree");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(r.has("starting classic level 7")) << r.out;
+    EXPECT_TRUE(r.has("HelloWorld: level 7")) << r.out;
+    EXPECT_TRUE(r.has("Scene name=\"HelloWorld\" tag=-1 pos=(0, 0) visible=yes\n  HelloWorld name=\"layer\""))
+        << r.out;
+}
+
+TEST_F(Host, BackgroundAndForegroundComeAtTheirTimes) {
+    const HostRun r = run("--seconds 2 --background-at 1 --foreground-at 1.5");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const size_t away = r.find("t=1.000 entering the background");
+    const size_t push = r.find("pushHandle enter");
+    const size_t back = r.find("t=1.500 coming back to the foreground");
+    ASSERT_NE(away, std::string::npos) << r.out;
+    ASSERT_NE(back, std::string::npos) << r.out;
+    EXPECT_LT(away, push);
+    EXPECT_LT(push, back);
+}
+
+TEST_F(Host, TouchesAreReadFromTheScript) {
+    const std::string script =
+        m_writable.write("touches.txt", "# a tap\n0.5 began 320 480\n0.6 ended 320 480\n\n");
+    EXPECT_EQ(run("--seconds 1 --touches '" + script + "'").exitCode, 0);
+    const std::string bad = m_writable.write("bad.txt", "0.5 pressed 320 480\n");
+    const HostRun r = run("--touches '" + bad + "'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.has("line 1")) << r.out;
+}
+
+TEST_F(Host, BadOptionsAreRefused) {
+    for (const char* arguments :
+         {"--frame-size 600", "--seconds", "--level 0", "--level 251", "--bogus", "--seed x"}) {
+        EXPECT_EQ(run(arguments).exitCode, 2) << arguments;
+    }
+    const HostRun help = run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.has("--service-host URL"));
+}
+
+TEST_F(Host, TheSettingsAreKeptInTheWritableFolder) {
+    ASSERT_EQ(run("--seconds 0.1").exitCode, 0);
+    FILE* database = fopen((m_writable.path() + "/UserDefault.sqlite").c_str(), "rb");
+    EXPECT_NE(database, nullptr);
+    if (database) fclose(database);
+}
+
+#ifdef HOST_WITH_JAVA
+TEST_F(Host, WithAJavaMachineTheLibraryIsLoadedThroughTheStandIn) {
+    const HostRun r = run("--seconds 1", true);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(r.has("Java machine started")) << r.out;
+    EXPECT_LT(r.find("Java machine started"), r.find("D/main: set umeng evn"));
+}
+#endif
+
+}  // namespace
