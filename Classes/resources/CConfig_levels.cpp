@@ -1,19 +1,124 @@
-// TEMPORARY STAND-IN, replaced whole by the level-data work: the level loaders of CConfig load
-// nothing yet, so the store starts with empty level members.
+// The level table of CConfig: the star thresholds of all levels, read at start, and the row of the
+// level being started. Every cell reads as an integer (an empty or missing cell as 0); level n is
+// row n + 1, rows 0 and 1 being the table's head.
+#include <cstdlib>
+#include <string>
+
+#include "engine/base/log.h"
 #include "resources/CConfig.h"
+#include "resources/GCCsvHelper.h"
 
-void CConfig::OnLoadLevelData(int /*unused*/, int /*level*/) {}
+using namespace engine;
 
-void CConfig::GetCsvForAniNum(int /*row*/) {}
+namespace {
 
-void CConfig::OnLoadAllLevelDatas() {}
+const char* const kLevelTable = "levels/Ani_Num.csv";
+constexpr int kLevelCount = 250;
+constexpr int kColJsonId = 1;
+constexpr int kColCol2 = 2;
+constexpr int kColTheme = 3;
+constexpr int kColGoal = 4;
+constexpr int kColTimeLimit = 5;
+constexpr int kColPosIds = 6;
+constexpr int kColPosSkip = 7;
+constexpr int kColStar1 = 8;
+constexpr int kColStar2 = 9;
+constexpr int kColStar3 = 10;
+constexpr int kColNewAniDelay = 11;
+constexpr int kColNewAniInterval = 12;
+constexpr int kColFirstSpecies = 13;
 
-int CConfig::GetLevelStarByScore(int /*level*/, int /*score*/) {
+int cell(const GCCsvHelper& table, int row, int col) {
+    return std::atoi(table.getData(row, col));
+}
+
+// The numbers of a cell like "2_4"; "0" stands for none, and empty pieces are dropped.
+std::vector<int> indexList(const char* text) {
+    std::vector<int> indexes;
+    const std::string joined(text);
+    if (joined == "0") return indexes;
+    std::size_t start = 0;
+    while (start <= joined.size()) {
+        std::size_t end = joined.find('_', start);
+        if (end == std::string::npos) end = joined.size();
+        if (end > start) indexes.push_back(std::atoi(joined.substr(start, end - start).c_str()));
+        start = end + 1;
+    }
+    return indexes;
+}
+
+bool contains(const std::vector<int>& list, int value) {
+    for (int item : list) {
+        if (item == value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CConfig::OnLoadAllLevelDatas() {
+    m_vStar1Scores.clear();
+    m_vStar2Scores.clear();
+    m_vStar3Scores.clear();
+    m_vTimedLevels.clear();
+    GCCsvHelper table;
+    table.openAndResolveFile(kLevelTable);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const int row = level + 1;
+        m_vStar1Scores.push_back(cell(table, row, kColStar1));
+        m_vStar2Scores.push_back(cell(table, row, kColStar2));
+        m_vStar3Scores.push_back(cell(table, row, kColStar3));
+        if (cell(table, row, kColTimeLimit) > 0) {
+            log("CConfig: level %d has a time limit", level);
+            m_vTimedLevels.push_back(level);
+        }
+    }
+}
+
+int CConfig::GetLevelStarByScore(int level, int score) {
+    if (level < 1 || level > kLevelCount || score < 1) return 0;
+    const std::size_t index = static_cast<std::size_t>(level - 1);
+    // The thresholds are built at start; a store without them earns no stars.
+    if (index >= m_vStar1Scores.size() || index >= m_vStar2Scores.size() || index >= m_vStar3Scores.size()) {
+        return 0;
+    }
+    if (score >= m_vStar3Scores[index]) return 3;
+    if (score >= m_vStar2Scores[index]) return 2;
+    if (score >= m_vStar1Scores[index]) return 1;
     return 0;
 }
 
-void CConfig::OnLoadArcadeLevelDatas() {}
+void CConfig::GetCsvForAniNum(int row) {
+    m_vAniStartPoints.clear();
+    m_vAniPosIds.clear();
+    m_vAniPosSkip.clear();
+    GCCsvHelper table;
+    table.openAndResolveFile(kLevelTable);
 
-int CConfig::GetCurArcadeLevelID() {
-    return -1;
+    m_iLevelJsonId = cell(table, row, kColJsonId);
+    m_iLevelCol2 = cell(table, row, kColCol2);
+    m_iLevelTheme = cell(table, row, kColTheme);
+    m_fLevelGoal = static_cast<float>(cell(table, row, kColGoal)) / 100.0f;
+    m_iLevelTimeLimit = m_iGameMode == ENM_MODE_ARCADE ? 0 : cell(table, row, kColTimeLimit);
+    m_iNewAniDelay = cell(table, row, kColNewAniDelay);
+    m_iNewAniInterval = cell(table, row, kColNewAniInterval);
+    m_iStarScore1 = cell(table, row, kColStar1);
+    m_iStarScore2 = cell(table, row, kColStar2);
+    m_iStarScore3 = cell(table, row, kColStar3);
+    m_vAniPosIds = indexList(table.getData(row, kColPosIds));
+    m_vAniPosSkip = indexList(table.getData(row, kColPosSkip));
+
+    // Points left out only count when the row names no points to use.
+    if (m_vAniPosIds.empty() && !m_vAniPosSkip.empty()) {
+        for (std::size_t i = 0; i < m_vZuobiaoPoints.size(); ++i) {
+            if (!contains(m_vAniPosSkip, static_cast<int>(i)))
+                m_vAniStartPoints.push_back(m_vZuobiaoPoints[i]);
+        }
+    } else {
+        m_vAniStartPoints = m_vZuobiaoPoints;
+    }
+
+    m_vAniCounts.clear();
+    for (int col = kColFirstSpecies; col < table.getColLength(); ++col)
+        m_vAniCounts.push_back(cell(table, row, col));
 }
