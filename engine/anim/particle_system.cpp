@@ -1,0 +1,131 @@
+#include "engine/anim/particle_system.h"
+
+#include <cmath>
+
+#include "engine/anim/json_fields.h"
+#include "engine/base/log.h"
+#include "engine/base/ref_ptr.h"
+#include "engine/scene/renderer.h"
+#include "engine/storage/file_utils.h"
+
+namespace engine {
+
+namespace {
+constexpr float kTimeTolerance = 1e-6f;
+
+void readColor(json::FieldReader& fields, const char* prefix, Color4F& color) {
+    const std::string p = prefix;
+    fields.getNumber((p + "Red").c_str(), color.r);
+    fields.getNumber((p + "Green").c_str(), color.g);
+    fields.getNumber((p + "Blue").c_str(), color.b);
+    fields.getNumber((p + "Alpha").c_str(), color.a);
+}
+}  // namespace
+
+bool ParticleSystem::initWithTotalParticles(int total) {
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    m_totalParticles = total < 0 ? 0 : total;
+    m_emissionRate = m_life > 0 ? float(m_totalParticles) / m_life : 0;
+    return true;
+}
+
+bool ParticleSystem::initWithFile(const std::string& file) {
+    const std::string text = FileUtils::getInstance()->getStringFromFile(file);
+    if (text.empty()) {
+        log("ParticleSystem: cannot load \"%s\": missing or empty", file.c_str());
+        return false;
+    }
+    rapidjson::Document document;
+    std::string error;
+    if (json::parseDocument(text, document, error)) {
+        json::FieldReader fields(document, "", error);
+        int total = 50, positionType = 0;
+        if (!fields.getInt("maxParticles", total)) fields.getInt("totalParticles", total);
+        if (total < 0) fields.fail("maxParticles", "below 0");
+        fields.getNumber("duration", m_duration);
+        if (fields.getNumber("particleLifespan", m_life) && m_life < 0)
+            fields.fail("particleLifespan", "below 0");
+        readColor(fields, "startColor", m_startColor);
+        readColor(fields, "finishColor", m_endColor);
+        fields.getNumber("startParticleSize", m_startSize);
+        fields.getNumber("finishParticleSize", m_endSize);
+        if (fields.getInt("positionType", positionType) && (positionType < 0 || positionType > 2))
+            fields.fail("positionType", "not 0, 1 or 2");
+        fields.getString("textureFileName", m_textureFile);
+        if (fields.ok()) {
+            initWithTotalParticles(total);
+            fields.getNumber("emissionRate", m_emissionRate);
+            m_positionType = static_cast<PositionType>(positionType);
+        }
+    }
+    if (!error.empty()) {
+        log("ParticleSystem: cannot load \"%s\": %s", file.c_str(), error.c_str());
+        return false;
+    }
+    m_file = file;
+    return true;
+}
+
+void ParticleSystem::resetSystem() {
+    m_active = true;
+    m_elapsed = 0;
+    m_emitCarry = 0;
+    m_ages.clear();
+}
+
+void ParticleSystem::stopSystem() {
+    m_active = false;
+    m_emitCarry = 0;
+}
+
+void ParticleSystem::setTotalParticles(int total) {
+    m_totalParticles = total < 0 ? 0 : total;
+    if (m_ages.size() > size_t(m_totalParticles)) m_ages.resize(size_t(m_totalParticles));
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::update(float dt) {
+    // Age the live particles; those at the end of their life go.
+    std::vector<float> alive;
+    alive.reserve(m_ages.size());
+    for (float age : m_ages)
+        if (age + dt + kTimeTolerance < m_life) alive.push_back(age + dt);
+    m_ages.swap(alive);
+
+    if (m_active) {
+        m_elapsed += dt;
+        m_emitCarry += m_emissionRate * dt;
+        const float whole = std::floor(m_emitCarry + kTimeTolerance);
+        m_emitCarry = std::max(0.f, m_emitCarry - whole);
+        for (int i = 0; i < int(whole) && !isFull(); ++i) m_ages.push_back(0);
+        if (m_duration >= 0 && m_elapsed + kTimeTolerance >= m_duration) stopSystem();
+    }
+    if (m_autoRemove && !m_active && m_ages.empty() && getParent()) {
+        RefPtr<ParticleSystem> keep = this;
+        removeFromParentAndCleanup(true);
+    }
+}
+
+ParticleSystemQuad* ParticleSystemQuad::create(const std::string& file) {
+    auto* system = new ParticleSystemQuad();
+    if (system->initWithFile(file)) return static_cast<ParticleSystemQuad*>(system->autorelease());
+    delete system;
+    return nullptr;
+}
+
+ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int total) {
+    auto* system = new ParticleSystemQuad();
+    system->initWithTotalParticles(total);
+    return static_cast<ParticleSystemQuad*>(system->autorelease());
+}
+
+void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    const int count = getParticleCount();
+    if (count > 0) renderer.addCommand(this, "ParticleSystemQuad", 4 * size_t(count), nodeToWorld);
+}
+
+}  // namespace engine
