@@ -9,6 +9,8 @@
 // process; creating it loads the saved settings and the level tables. A value that is saved is
 // written to the user settings by whoever changes it. Main thread only.
 
+#include <rapidjson/fwd.h>
+
 #include <string>
 #include <vector>
 
@@ -60,6 +62,11 @@ class CConfig : public engine::Layer {
     // A sprite of the texture cached under `file`, else a sprite loaded from the file (null when missing).
     engine::Sprite* createWithtexture(const std::string& file);
 
+    // Popup slide: places `node` at `from` and drops it to `to` in 0.2 s, eased out (rate 0.3).
+    static void PopupWindowMoveDown(engine::Node* node, const engine::Vec2& from, const engine::Vec2& to);
+    // The same from just above the design area: (320, content height / 2 + 960).
+    static void PopupWindowMoveDown(engine::Node* node, const engine::Vec2& to);
+
     // Sets whether a rewarded video can be shown.
     void IsUnityAdsCanShow(bool canShow);
     // Grants the reward of a rewarded video that was watched to the end, once.
@@ -89,73 +96,126 @@ class CConfig : public engine::Layer {
     // The level id at `m_iArcadeIndex`, or -1 past the sequence.
     int GetCurArcadeLevelID();
 
-    // Operations that nothing in the game calls.
+    // Operations that nothing in the game calls; these four do nothing.
     void InitGameScene() {}
+    void GetJsonArray(const rapidjson::Document& /*document*/) {}
+    void GetJsonArrayTwo(const rapidjson::Document& /*document*/) {}
     void OnSaveUserData() {}
     // Adds a sprite of the sprite frame `frameName` to `node` at (x, y), z 0.
     void InitLanguageSprite(engine::Node* node, float x, float y, const std::string& frameName);
     // Purchase hook: hands `ok` to the prop bar's hook with kind 1.
     void SucceedCallBack(bool ok);
 
+    // UI scale, set at launch.
     float m_fRateUI = 1.0f;
+    // Current classic level 1..250 (random at start, 1 on a first run).
     int m_iCurrentLevel = 1;
+    // Interstitial counter of the result panels and failures.
     int m_iAdCounter = 0;
+    // Share of the plate that may remain for a win.
     float m_fLevelGoal = 0;
+    // Visible fraction of the cropped side of the design area, applied to level coordinates.
     float m_fFitScale = 1.0f;
+    // Plate outline of the current level.
     std::vector<engine::Vec2> m_vDrawPoints;
+    // End points of the current level's steel segments.
     std::vector<engine::Vec2> m_vGangbanPoints;
+    // Editor canvas size of the current level.
     engine::Vec2 m_ptDrawCenter;
+    // A rewarded video can be shown.
     bool m_bVideoReady = true;
+    // Used only by the unreferenced failure screen.
     int m_iFailScreenCount = 1;
+    // Music and effects switch (not saved).
     bool m_bSoundOn = true;
+    // Screen last entered: 1 title, 2 game scene.
     int m_iSceneId = 0;
+    // Coin total, saved under "bestjinbi" by its writers.
     int m_iJinbiNum = 0;
+    // The running game layer, or null.
     HelloWorld* m_pGameLayer = nullptr;
+    // The game layer recorded at level start for the touch-swallowing layer.
     engine::Node* m_pTouchGameLayer = nullptr;
+    // The touch-swallowing layer reopens the revive popup on its next tap.
     bool m_bRevivePanelPending = false;
+    // Used only by the unreferenced failure screen.
     int m_iFailAdCounter = 0;
+    // Creature start points of the current level, scaled.
     std::vector<engine::Vec2> m_vZuobiaoPoints;
+    // Prop counts by ENMPropType (four slots), saved as "prop%d" by their writers.
     std::vector<int> m_vPropNum;
+    // What the rewarded video in progress grants (ENMVideoRewardType).
     int m_iVideoReward = ENM_VIDEO_NONE;
+    // Time limit of the current level in seconds, 0 = none.
     int m_iLevelTimeLimit = 0;
+    // Coins counted up by an older reward; reset at level start.
     int m_iJinbiUpCount = 0;
+    // GameApplication::timeNow at level start.
     int m_iLevelStartTime = 0;
+    // Accepted cuts of the current level.
     int m_iCutCount = 0;
+    // The in-game prop bag is open.
     bool m_bPropBagOpen = false;
+    // The touch-swallowing layer removes the unlock tips on its next tap.
     bool m_bNameTipsPending = false;
     bool m_bNameTipPending = false;
+    // Number of the current level's shape file.
     int m_iLevelJsonId = 0;
+    // Column 2 of the current level's row.
     int m_iLevelCol2 = 0;
+    // Theme and map-texture number of the current level.
     int m_iLevelTheme = 0;
+    // 3D steel plates of the current level.
     std::vector<RectPos> m_vGangban3D;
+    // Decoration ids of the current level.
     std::vector<int> m_vSpriteIDs;
+    // Decoration positions of the current level.
     std::vector<engine::Vec2> m_vSpritePoints;
+    // Level (or arcade stage) and score of the last finished game.
     int m_iOverLevel = 0;
     int m_iOverScore = 0;
+    // The player's earlier world rank on the finished level, -1 unknown.
     int m_iPreRank = 0;
+    // Record level and score shown by the rank board.
     int m_iRecordLevel = 0;
     int m_iRecordScore = 0;
+    // Creature count per species of the current level.
     std::vector<int> m_vAniCounts;
+    // Start-point indexes of the level's row, and those to leave out.
     std::vector<int> m_vAniPosIds;
     std::vector<int> m_vAniPosSkip;
+    // Start points left for creatures.
     std::vector<engine::Vec2> m_vAniStartPoints;
+    // Seconds before the first extra creature (0 none), and between extra creatures.
     int m_iNewAniDelay = 0;
     int m_iNewAniInterval = 0;
+    // 1-, 2- and 3-star scores of the current level.
     int m_iStarScore1 = 0;
     int m_iStarScore2 = 0;
     int m_iStarScore3 = 0;
+    // The last win unlocked a new level.
     bool m_bUnlockedNext = false;
+    // Open the prepare panel once the level map's marker has moved.
     bool m_bOpenPrepare = false;
+    // Highest level the level map offers.
     int m_iMaxMapLevel = 0;
+    // Levels that have a time limit.
     std::vector<int> m_vTimedLevels;
+    // Star thresholds of levels 1..250.
     std::vector<int> m_vStar1Scores;
     std::vector<int> m_vStar2Scores;
     std::vector<int> m_vStar3Scores;
+    // 0 classic, 1 arcade (ENMGameMode).
     int m_iGameMode = ENM_MODE_CLASSIC;
+    // Level sequence of the arcade run.
     std::vector<int> m_vArcadeLevels;
+    // Total score of the running arcade run.
     int m_iArcadeScore = 0;
+    // Coins held when the arcade run began.
     int m_iArcadeStartGold = 0;
+    // Stage index within m_vArcadeLevels.
     int m_iArcadeIndex = 0;
+    // The level-map page nodes preloaded by the loading scene (retained).
     engine::Vector<engine::Node*> m_vLevelNodes;
 
   protected:

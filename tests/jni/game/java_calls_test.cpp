@@ -30,7 +30,7 @@ TEST_P(JavaCalls, ReachTheStandInAsWritten) {
     GetParam().call();
     jni_testing::JavaMachine::get().expectNoException(GetParam().operation);
     EXPECT_EQ(recorder::calls(), GetParam().recorded) << GetParam().operation;
-    EXPECT_FALSE(log.contains("not found")) << GetParam().operation;
+    EXPECT_FALSE(log.contains("JniHelper:")) << GetParam().operation;
 }
 
 const char* const kActivity = "com/zuvoplay/nativeactivity/AppActivity";
