@@ -1,0 +1,112 @@
+// The level table: star thresholds and timed levels read at start, one level's row at its start.
+// The fixture table has CR-LF ends and blank lines, so every row landing on its level shows that
+// they read like LF ends and no blank line counts as a row.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "tests/Classes/levels/level_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+using Points = std::vector<Vec2>;
+
+class LevelTable : public game_testing::LevelFixtureTest {};
+
+TEST_F(LevelTable, StartReadsTheStarThresholdsAndTimedLevelsOfAllLevels) {
+    ASSERT_EQ(config()->m_vStar1Scores.size(), 250u);
+    ASSERT_EQ(config()->m_vStar3Scores.size(), 250u);
+    EXPECT_EQ(config()->m_vStar1Scores[1], 500);
+    EXPECT_EQ(config()->m_vStar2Scores[1], 900);
+    EXPECT_EQ(config()->m_vStar3Scores[3], 70);
+    EXPECT_EQ(config()->m_vStar3Scores[249], 0) << "levels the table lacks read 0";
+    EXPECT_EQ(config()->m_vTimedLevels, (std::vector<int>{2, 4}));
+
+    // Reading again replaces the lists.
+    config()->OnLoadAllLevelDatas();
+    EXPECT_EQ(config()->m_vStar2Scores.size(), 250u);
+    EXPECT_EQ(config()->m_vTimedLevels, (std::vector<int>{2, 4}));
+}
+
+TEST_F(LevelTable, StarsOfAScore) {
+    struct Case {
+        int level, score, stars;
+    };
+    // Level 1 earns its stars at 100, 200 and 300.
+    const Case cases[] = {
+        {1, 0, 0},    {1, -5, 0},  {1, 1, 0},    {1, 99, 0},    {1, 100, 1}, {1, 199, 1},
+        {1, 200, 2},  {1, 299, 2}, {1, 300, 3},  {1, 30000, 3}, {0, 300, 0}, {251, 300, 0},
+        {-1, 300, 0}, {7, 0, 0},   {2, 1500, 3}, {2, 1499, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(config()->GetLevelStarByScore(c.level, c.score), c.stars) << c.level << " " << c.score;
+    }
+}
+
+TEST_F(LevelTable, ARowFillsTheCurrentLevel) {
+    config()->OnLoadLevelData(0, 1);
+    EXPECT_EQ(config()->m_iLevelJsonId, 101);
+    EXPECT_EQ(config()->m_iLevelCol2, 3);
+    EXPECT_EQ(config()->m_iLevelTheme, 2);
+    EXPECT_FLOAT_EQ(config()->m_fLevelGoal, 0.45f);
+    EXPECT_EQ(config()->m_iLevelTimeLimit, 0);
+    EXPECT_EQ(config()->m_iStarScore1, 100);
+    EXPECT_EQ(config()->m_iStarScore2, 200);
+    EXPECT_EQ(config()->m_iStarScore3, 300);
+    EXPECT_EQ(config()->m_iNewAniDelay, 5);
+    EXPECT_EQ(config()->m_iNewAniInterval, 7);
+    EXPECT_EQ(config()->m_vAniCounts, (std::vector<int>{1, 0, 2}));
+    EXPECT_TRUE(config()->m_vAniPosIds.empty());
+    EXPECT_TRUE(config()->m_vAniPosSkip.empty());
+    EXPECT_EQ(config()->m_vAniStartPoints, config()->m_vZuobiaoPoints);
+    EXPECT_EQ(config()->m_vAniStartPoints.size(), 3u);
+}
+
+TEST_F(LevelTable, StartPointsLeftOutOnlyWhenNoneAreNamed) {
+    const Points all = {{300, 500}, {310, 510}, {320, 520}, {330, 530}, {340, 540}, {350, 550}};
+
+    // Level 2: "0" names none, "2_4" leaves indexes 2 and 4 out.
+    config()->OnLoadLevelData(0, 2);
+    EXPECT_TRUE(config()->m_vAniPosIds.empty());
+    EXPECT_EQ(config()->m_vAniPosSkip, (std::vector<int>{2, 4}));
+    EXPECT_EQ(config()->m_vAniStartPoints, (Points{all[0], all[1], all[3], all[5]}));
+
+    // Level 3: "1_3" names points, so "2" is kept as a list but not applied.
+    config()->OnLoadLevelData(0, 3);
+    EXPECT_EQ(config()->m_vAniPosIds, (std::vector<int>{1, 3}));
+    EXPECT_EQ(config()->m_vAniPosSkip, (std::vector<int>{2}));
+    EXPECT_EQ(config()->m_vAniStartPoints, all);
+}
+
+TEST_F(LevelTable, EmptyAndMissingCellsReadZero) {
+    // Level 3's row stops after species 1; level 4's goal is empty and its list has empty pieces.
+    config()->OnLoadLevelData(0, 3);
+    EXPECT_EQ(config()->m_vAniCounts, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(config()->m_iLevelTheme, 4);
+
+    config()->OnLoadLevelData(0, 4);
+    EXPECT_FLOAT_EQ(config()->m_fLevelGoal, 0.0f);
+    EXPECT_EQ(config()->m_vAniPosSkip, (std::vector<int>{1, 3}));
+    EXPECT_EQ(config()->m_vAniCounts, (std::vector<int>{2, 2, 2}));
+
+    // A row past the table reads as all zeros, with one count per species column.
+    config()->GetCsvForAniNum(40);
+    EXPECT_EQ(config()->m_iLevelJsonId, 0);
+    EXPECT_EQ(config()->m_iStarScore3, 0);
+    EXPECT_EQ(config()->m_vAniCounts, (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(config()->m_vAniPosSkip.empty());
+}
+
+TEST_F(LevelTable, ArcadeModeHasNoTimeLimit) {
+    config()->OnLoadLevelData(0, 2);
+    EXPECT_EQ(config()->m_iLevelTimeLimit, 90);
+    config()->m_iGameMode = ENM_MODE_ARCADE;
+    config()->OnLoadLevelData(0, 2);
+    EXPECT_EQ(config()->m_iLevelTimeLimit, 0);
+    config()->OnLoadLevelData(0, 4);
+    EXPECT_EQ(config()->m_iLevelTimeLimit, 0);
+}
+
+}  // namespace
