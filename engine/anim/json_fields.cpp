@@ -40,6 +40,11 @@ bool FieldReader::has(const char* key) const {
     return field(key) != nullptr;
 }
 
+bool FieldReader::isArray(const char* key) const {
+    const rapidjson::Value* v = field(key);
+    return v && v->IsArray();
+}
+
 bool FieldReader::require(const char* key) {
     if (has(key)) return true;
     fail(key, "missing");

@@ -23,6 +23,8 @@ class FieldReader {
 
     bool ok() const { return m_error.empty(); }
     bool has(const char* key) const;
+    // Whether the field is present and a list (for fields that take a number or a list).
+    bool isArray(const char* key) const;
     bool getNumber(const char* key, float& out);
     bool getInt(const char* key, int& out);
     bool getBool(const char* key, bool& out);

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/file_utils.h"
 #include "engine/ui/widget.h"
 #include "tests/support/harness.h"
 
@@ -19,8 +20,11 @@ inline void dropRenderCaches() {
     engine::TextureCache::destroyInstance();
 }
 
-// Writes a `width` x `height` PNG named `name` into `folder` (a resource root).
+// Writes a `width` x `height` PNG named `name` (folders included) into `folder` (a resource root).
 inline void writePng(const std::string& folder, const std::string& name, int width, int height) {
+    const size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos)
+        engine::FileUtils::getInstance()->createDirectory(folder + name.substr(0, slash));
     engine::Image image;
     image.initWithRawData(std::vector<uint8_t>(size_t(width) * size_t(height) * 4, 200), width, height);
     image.saveToFile(folder + name);
