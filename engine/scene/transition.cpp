@@ -63,18 +63,21 @@ void TransitionScene::finish() {
         out->cleanup();
         out->release();
     }
-    Director::getInstance()->replaceScene(m_inScene);
+    // The incoming scene may already have asked for a scene of its own in this frame; that wish
+    // stands, and the incoming scene then goes with the transition.
+    Director* director = Director::getInstance();
+    if (!director->getNextScene()) director->replaceScene(m_inScene);
 }
 
 void TransitionScene::onExit() {
     Scene::onExit();
     Director::getInstance()->getEventDispatcher()->setEnabled(true);
-    // Replaced before it ended: neither scene goes on.
+    // Whatever scene follows, a scene of ours that is not it goes now.
     if (m_outScene && m_outScene->isRunning()) {
         m_outScene->onExit();
         m_outScene->cleanup();
     }
-    if (!m_finished && m_inScene->isRunning()) {
+    if (m_inScene->isRunning() && Director::getInstance()->getRunningScene() != m_inScene) {
         m_inScene->onExit();
         m_inScene->cleanup();
     }

@@ -5,7 +5,8 @@
 // Timeline: when the transition starts running, the incoming scene enters (onEnter) and the
 // outgoing one is told its exit started; touches are held off. When `duration` has elapsed the
 // outgoing scene exits, is cleaned up and released, and the incoming scene becomes the running
-// scene at once (the same frame), getting onEnterTransitionDidFinish.
+// scene at once (the same frame), getting onEnterTransitionDidFinish. If another scene is asked
+// for in that frame (by the incoming scene, say), that scene runs instead and the incoming one exits.
 
 #include "engine/base/color.h"
 #include "engine/scene/scene.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/interval_actions.h"
+#include "engine/base/ref_ptr.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
@@ -250,6 +253,28 @@ TEST(Director, FadeThroughAColourShowsTheOutgoingSceneThenTheIncoming) {
     EXPECT_EQ(Director::getInstance()->getRenderer()->commands().front().node->getParent(), b);
     h.advance(0.3f);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
+}
+
+TEST(Director, AReplacementAskedByTheIncomingSceneInTheTransitionsLastFrameStands) {
+    // A timer runs after the transition's own update in the frame, an action before it.
+    for (bool byAction : {false, true}) {
+        LifeLog life;
+        Harness h(testing_support::HarnessOptions{{640, 960}, {640, 960}, 0.25f});
+        h.runScene(ProbeScene::make(life, "a"));
+        auto* b = ProbeScene::make(life, "b");
+        RefPtr<Scene> c(ProbeScene::make(life, "c"));
+        auto leave = [c] { Director::getInstance()->replaceScene(c); };
+        if (byAction)
+            b->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create(leave)));
+        else
+            b->scheduleOnce([leave](float) { leave(); }, 0.5f, "leave");
+        Director::getInstance()->replaceScene(TransitionFade::create(0.5f, b));
+        h.advance(0.75f);
+        EXPECT_EQ(Director::getInstance()->getRunningScene(), c.get()) << byAction;
+        EXPECT_TRUE(life.has("b:exit")) << byAction;
+        EXPECT_TRUE(life.has("b:destroyed")) << byAction;
+        EXPECT_TRUE(life.has("c:enterDone")) << byAction;
+    }
 }
 
 TEST(Director, ATransitionReplacedMidwayLetsBothScenesGo) {
