@@ -136,7 +136,9 @@ bool OffsetScrollView::clipContainsWorldPoint(const Vec2& worldPoint) const {
 // --- touches
 
 bool OffsetScrollView::beginTouch(Touch* touch) {
-    if (!m_touchEnabled || isPaused() || m_trackedTouch != -1) return false;
+    if (!m_touchEnabled || isPaused()) return false;
+    // Another finger is ignored; the same finger down again means its end was lost.
+    if (m_trackedTouch != -1 && touch->getId() != m_trackedTouch) return false;
     if (!clipContainsWorldPoint(touch->getLocation())) return false;
     m_trackedTouch = touch->getId();
     syncFromContainer();
@@ -177,6 +179,11 @@ void OffsetScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, 
 void OffsetScrollView::onEnter() {
     Node::onEnter();
     scheduleUpdate();
+}
+
+void OffsetScrollView::onExit() {
+    clearPendingDrag();  // off the stage the end of a drag is never heard
+    Node::onExit();
 }
 
 void OffsetScrollView::update(float dt) {

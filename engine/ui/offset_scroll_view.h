@@ -95,6 +95,7 @@ class OffsetScrollView : public Node, public TouchInterceptor, public ClippingAr
     bool clipsDescendants() const override { return true; }
     bool clipContainsWorldPoint(const Vec2& worldPoint) const override;
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
 
   protected:

@@ -139,6 +139,13 @@ void ScrollView::onEnter() {
     scheduleUpdate();
 }
 
+void ScrollView::onExit() {
+    // Off the stage the end of a drag is never heard; forget it.
+    m_trackedTouch = -1;
+    m_scroller.clearDrag();
+    Layout::onExit();
+}
+
 void ScrollView::update(float dt) {
     if (m_scroller.isAutoMoving()) syncFromContainer();
     const bool wasMoving = m_scroller.isAutoMoving();
@@ -161,7 +168,9 @@ void ScrollView::handleTouch(TouchEventType type, Touch* touch) {
     const Vec2 local = convertToNodeSpace(touch->getLocation());
     switch (type) {
         case TouchEventType::BEGAN:
-            if (m_trackedTouch != -1 || !isTouchEnabled() || !isEnabledInTree()) return;
+            // Another finger is ignored; the same finger down again means its end was lost.
+            if (m_trackedTouch != -1 && touch->getId() != m_trackedTouch) return;
+            if (!isTouchEnabled() || !isEnabledInTree()) return;
             m_trackedTouch = touch->getId();
             syncFromContainer();
             m_scroller.beginDrag(local);

@@ -101,6 +101,7 @@ class ScrollView : public Layout, public TouchInterceptor {
     void onTouchCancelled(Touch* touch, Event* event) override;
     void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
 
   protected:

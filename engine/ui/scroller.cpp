@@ -60,6 +60,7 @@ void Scroller::beginDrag(const Vec2& location) {
     m_touchMoved = false;
     m_dragStart = m_dragLast = location;
     m_dragDistance = 0;
+    m_dragFrames = 0;
     m_pendingDelta = m_velocity = Vec2();
     m_mode = Mode::Idle;
 }
@@ -94,7 +95,10 @@ bool Scroller::dragTo(const Vec2& location) {
 void Scroller::endDrag() {
     if (!m_dragging) return;
     m_dragging = false;
-    if (m_pendingDelta != Vec2()) m_velocity = m_pendingDelta / m_lastDt;
+    if (m_dragFrames == 0)
+        m_velocity = Vec2();  // no frame passed: no speed to measure
+    else if (m_pendingDelta != Vec2())
+        m_velocity = m_pendingDelta / m_lastDt;
     m_pendingDelta = Vec2();
     const bool moved = m_touchMoved;
     m_touchMoved = false;
@@ -126,6 +130,7 @@ void Scroller::settle() {
 bool Scroller::step(float dt) {
     if (dt > 0) m_lastDt = dt;
     if (m_dragging) {
+        ++m_dragFrames;
         m_velocity = m_pendingDelta / m_lastDt;
         m_pendingDelta = Vec2();
         return false;

@@ -74,8 +74,9 @@ class Scroller {
     bool m_dragging = false, m_touchMoved = false;
     Vec2 m_dragStart, m_dragLast;
     float m_dragDistance = 0;
-    Vec2 m_pendingDelta;  // moved since the last frame
-    Vec2 m_velocity;      // points per second
+    Vec2 m_pendingDelta;   // moved since the last frame
+    int m_dragFrames = 0;  // frames stepped during the drag
+    Vec2 m_velocity;       // points per second
     float m_lastDt = 1.f / 60;
 
     Mode m_mode = Mode::Idle;

@@ -114,6 +114,50 @@ TEST_F(ScrollTest, WithoutBounceADragStopsAtTheEndsAndWithBounceItSpringsBack) {
     EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -400));
 }
 
+TEST_F(ScrollTest, AFlickCarriesOnAfterTheReleaseAndSlowsToAStopInRange) {
+    ScrollView* view = tallView();
+    view->jumpToBottom();
+    harness().touchBegan(Vec2(100, 180));
+    harness().frame();
+    harness().touchMoved(Vec2(100, 160));  // past the threshold: the content follows the finger down
+    harness().frame();
+    harness().touchMoved(Vec2(100, 130));
+    harness().frame();  // 30 points in this frame: 1800 points a second
+    harness().touchEnded(Vec2(100, 130));
+    const float released = view->getInnerContainerPosition().y;
+    EXPECT_FLOAT_EQ(released, -50);
+    harness().frame();
+    EXPECT_LT(view->getInnerContainerPosition().y, released);
+    EXPECT_TRUE(view->isAutoScrolling());
+    harness().advance(3);
+    EXPECT_FALSE(view->isAutoScrolling());
+    EXPECT_GE(view->getInnerContainerPosition().y, -400);
+    EXPECT_LT(view->getInnerContainerPosition().y, -100);
+
+    // A drag with no frame in it leaves no speed behind.
+    view->jumpToBottom();
+    harness().touchBegan(Vec2(100, 180));
+    harness().touchMoved(Vec2(100, 130));
+    harness().touchEnded(Vec2(100, 130));
+    harness().frame();
+    EXPECT_FALSE(view->isAutoScrolling());
+}
+
+TEST_F(ScrollTest, AViewTakenOffTheStageMidDragTakesNewTouchesWhenBack) {
+    ScrollView* view = tallView();
+    view->retain();
+    harness().touchBegan(Vec2(100, 100));
+    view->removeFromParent();
+    harness().touchEnded(Vec2(100, 100));  // never heard
+    scene->addChild(view);
+    view->release();
+    harness().touchBegan(Vec2(100, 100));
+    harness().touchMoved(Vec2(100, 120));
+    harness().touchMoved(Vec2(100, 150));
+    harness().touchEnded(Vec2(100, 150));
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -350));
+}
+
 TEST_F(ScrollTest, ScrollingWaitsWhileTheViewIsPaused) {
     ScrollView* view = tallView();
     view->scrollToBottom(0.5f, false);
