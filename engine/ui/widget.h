@@ -66,6 +66,9 @@ class ClippingArea {
 
 class Widget : public Node {
   public:
+    // The touch phases and image sources, also reachable as Widget::TouchEventType and so on.
+    using TouchEventType = ui::TouchEventType;
+    using TextureResType = ui::TextureResType;
     using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Ref* sender)>;
 
