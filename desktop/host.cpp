@@ -137,9 +137,6 @@ int runHost(const HostOptions& options) {
 
     std::unique_ptr<engine::ManualClock> clock = makeClock();
     engine::setClock(clock.get());
-    const long seed = options.seedGiven ? options.seed : static_cast<long>(clock->unixTime());
-    engine::srand48(seed);
-    engine::log("host: seed %ld", seed);
     setUpFiles(options);
     if (!options.serviceHost.empty()) CServiceHost::SetMainHost(options.serviceHost);
 
@@ -152,6 +149,11 @@ int runHost(const HostOptions& options) {
         director->setOpenGLView(view);
     }
     startLibrary(options);
+    // The app-init hook seeds from the clock as on a device; a given seed replaces that before
+    // the game makes its first choice.
+    const long seed = options.seedGiven ? options.seed : static_cast<long>(clock->unixTime());
+    engine::srand48(seed);
+    engine::log("host: seed %ld", seed);
     Application* application = Application::getInstance();
     if (!application) {
         std::fprintf(stderr, "game: the library made no application object\n");

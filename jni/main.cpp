@@ -2,6 +2,8 @@
 #include "jni/app_init.h"
 
 #include "GameApplication.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/device_log.h"
 #include "engine/platform/jni_helper.h"
@@ -17,6 +19,8 @@ JNIEXPORT void platecut_app_init(JNIEnv* /*env*/) {
     engine::deviceLog("main", "set umeng evn");
     engine::initAnalytics(engine::JniHelper::getJavaVM());
     engine::deviceLog("main", "%s", __func__);
+    // Every random choice of a run comes from this one stream, seeded before the game exists.
+    engine::srand48(static_cast<long>(engine::clock().unixTime()));
     // The one application object lives until the process ends.
     static GameApplication* application = new GameApplication();
     (void)application;
