@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/armature_data_manager.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/random.h"
 #include "engine/input/event_dispatcher.h"
@@ -43,6 +44,8 @@ Harness::~Harness() {
 }
 
 void Harness::resetSingletons() {
+    // Armature loads read files on a worker: they go before the file utilities do.
+    engine::ArmatureDataManager::destroyInstance();
     Director::destroyInstance();
     engine::NotificationCenter::destroyInstance();
     engine::UserDefault::destroyInstance();
