@@ -15,10 +15,12 @@ namespace {
 const Color3B kTextColour(154, 105, 51);
 constexpr float kTextScale = 0.52f;
 constexpr int kStateZ = 3;
-constexpr int kLoadingSteps = 5;  // "CONNECTING" and then one, two and three dots
-
-const char* const kLoadingTexts[kLoadingSteps] = {"CONNECTING...", "CONNECTING.", "CONNECTING..",
-                                                  "CONNECTING...", "CONNECTING"};
+constexpr const char* kLoadingFirstText = "CONNECTING...";
+// The text after each step by the step counter; the counter goes back to 0 after the last one, so
+// the dots grow one per step and vanish every fourth.
+constexpr int kLoadingSteps = 4;
+const char* const kLoadingTexts[kLoadingSteps + 1] = {"", "CONNECTING.", "CONNECTING..", "CONNECTING...",
+                                                      "CONNECTING"};
 
 // A text of the layout's font and colour; null (logged by the font loader) when the font is missing.
 Label* makeText(const std::string& text) {
@@ -55,7 +57,7 @@ void UIScrollViewLayout::buildStateWidgets() {
     m_pLoadingNode->setVisible(false);
     addChild(m_pLoadingNode, kStateZ);
     m_iLoadingStep = 0;
-    m_pLoadingLabel = makeText(kLoadingTexts[0]);
+    m_pLoadingLabel = makeText(kLoadingFirstText);
     if (m_pLoadingLabel) {
         m_pLoadingLabel->setPosition(0, 0);
         m_pLoadingNode->addChild(m_pLoadingLabel);
@@ -88,8 +90,9 @@ void UIScrollViewLayout::placeStateWidgets(const Size& size) {
 }
 
 void UIScrollViewLayout::stepLoading() {
-    m_iLoadingStep = (m_iLoadingStep + 1) % kLoadingSteps;
+    ++m_iLoadingStep;
     if (m_pLoadingLabel) m_pLoadingLabel->setString(kLoadingTexts[m_iLoadingStep]);
+    if (m_iLoadingStep >= kLoadingSteps) m_iLoadingStep = 0;
 }
 
 void UIScrollViewLayout::SetRequestCallFuncN(Ref* target, SEL_CallFuncN handler) {
