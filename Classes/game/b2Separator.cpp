@@ -161,10 +161,9 @@ bool b2Separator::calcShapes(const std::vector<Vec2>& points, std::vector<std::v
         }
         std::vector<Polygon> pieces = splitAt(polygon, reflex);
         if (pieces.empty()) {
-            engine::log(
-                "b2Separator: no cut from the reflex vertex (%f, %f); a piece of %d points kept whole",
-                polygon[(reflex + 1) % polygon.size()].x, polygon[(reflex + 1) % polygon.size()].y,
-                int(polygon.size()));
+            const Vec2& vertex = polygon[(reflex + 1) % polygon.size()];
+            engine::log("b2Separator: no usable cut from the reflex vertex (%f, %f); %d points kept whole",
+                        vertex.x, vertex.y, int(polygon.size()));
             result.push_back(std::move(polygon));
             split = false;
             continue;
