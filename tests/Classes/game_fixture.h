@@ -10,6 +10,9 @@
 #include <memory>
 #include <thread>
 
+#include "CLifeValueManager.h"
+#include "CMissionManager.h"
+#include "CUIManager.h"
 #include "NativeUtils.h"
 #include "engine/network/http_client.h"
 #include "engine/render/sprite_frame.h"
@@ -59,8 +62,9 @@ class GameTest : public ::testing::Test {
         engine::HttpClient::destroyInstance();
         CConfig::DestroyInstance();
         CSNSManager::DestroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
+        CLifeValueManager::DestroyInstance();
+        CMissionManager::DestroyInstance();
+        CUIManager::destroyInstance();
         NativeUtils::isAd = true;
         CServiceHost::SetMainHost("");
     }
