@@ -16,15 +16,45 @@ using Polygon = std::vector<Vec2>;
 
 constexpr double kTolerance = 0.1;
 
-// Where the line through (x1, y1) and (x2, y2) meets the line through (x3, y3) and (x4, y4); nothing for
-// parallel lines. Worked in double so that parallel edges of float polygons come out exactly parallel.
-std::optional<Vec2> lineCrossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                                 double y4) {
-    const double t3 = x2 - x1, t4 = y2 - y1, t5 = x4 - x3, t6 = y4 - y3;
+// A point worked in double: crossings are tested before they are rounded to float, since on a steep
+// edge a rounding of the x coordinate moves the line's height at that x by the slope times as much.
+struct Point {
+    double x;
+    double y;
+};
+
+bool onLine(const Point& p, const Point& a, const Point& b) {
+    if (std::fabs(b.x - a.x) > kTolerance) {
+        const double y = (p.x - a.x) * ((b.y - a.y) / (b.x - a.x)) + a.y;
+        return std::fabs(y - p.y) < kTolerance;
+    }
+    return std::fabs(p.x - a.x) < kTolerance;
+}
+
+bool onSegment(const Point& p, const Point& a, const Point& b) {
+    const auto within = [](double v, double from, double to) {
+        return (from + kTolerance >= v && v >= to - kTolerance) ||
+               (v >= from - kTolerance && v <= to + kTolerance);
+    };
+    return within(p.x, a.x, b.x) && within(p.y, a.y, b.y) && onLine(p, a, b);
+}
+
+bool onSegment(const Vec2& p, const Vec2& a, const Vec2& b) {
+    return onSegment(Point{p.x, p.y}, Point{a.x, a.y}, Point{b.x, b.y});
+}
+
+// Where the line through a and b meets the line through c and d; nothing for parallel lines (in
+// double, parallel edges of float polygons come out exactly parallel).
+std::optional<Point> lineCrossing(const Point& a, const Point& b, const Point& c, const Point& d) {
+    const double t3 = b.x - a.x, t4 = b.y - a.y, t5 = d.x - c.x, t6 = d.y - c.y;
     const double t7 = t4 * t5 - t3 * t6;
     if (t7 == 0) return std::nullopt;
-    const double a = (t5 * (y3 - y1) - t6 * (x3 - x1)) / t7;
-    return Vec2(float(x1 + a * t3), float(y1 + a * t4));
+    const double s = (t5 * (c.y - a.y) - t6 * (c.x - a.x)) / t7;
+    return Point{a.x + s * t3, a.y + s * t4};
+}
+
+Vec2 toVec2(const Point& p) {
+    return Vec2(float(p.x), float(p.y));
 }
 
 // The edge (h, k = h + 1) that the cut from a reflex vertex ends on, and where.
@@ -54,38 +84,17 @@ std::optional<Cut> nearestCut(const Polygon& p, int i1, int i2) {
     return best;
 }
 
-bool onSegment(const Vec2& p, const Vec2& a, const Vec2& b) {
-    return b2Separator::isOnSegment(p.x, p.y, a.x, a.y, b.x, b.y);
-}
-
-// The half of `p` on p[i1]'s side of the cut from p[i2], counter-clockwise.
-Polygon firstHalf(const Polygon& p, int i1, const Cut& cut) {
+// One half of `p` cut at `cutAt`: the cut point, then the points from p[from] walking by `step` (+1 or
+// -1) up to p[end], the end of the hit edge on that side. The cut point is left out where it is that
+// end point, and the end point where it lies on the segment between its neighbours in the half (the
+// last point walked and the half's first point), where it would be a straight vertex.
+Polygon halfOf(const Polygon& p, int from, int step, int end, const Vec2& cutAt) {
     const int n = int(p.size());
-    const Vec2& e2 = p[cut.k];
+    const Vec2& e = p[end];
     Polygon half;
-    if (!b2Separator::pointsMatch(cut.at.x, cut.at.y, e2.x, e2.y)) half.push_back(cut.at);
-    Vec2 previous = p[i1];
-    for (int i = i1; i != cut.k; i = (i + n - 1) % n) {
-        half.push_back(p[i]);
-        previous = p[i];
-    }
-    if (!onSegment(e2, previous, p[i1])) half.push_back(e2);
-    std::reverse(half.begin(), half.end());
-    return half;
-}
-
-// The half of `p` on p[i2]'s side of the cut from p[i2], counter-clockwise.
-Polygon secondHalf(const Polygon& p, int i2, const Cut& cut) {
-    const int n = int(p.size());
-    const Vec2& e1 = p[cut.h];
-    Polygon half;
-    if (!b2Separator::pointsMatch(cut.at.x, cut.at.y, e1.x, e1.y)) half.push_back(cut.at);
-    Vec2 previous = p[i2];
-    for (int i = i2; i != cut.h; i = (i + 1) % n) {
-        half.push_back(p[i]);
-        previous = p[i];
-    }
-    if (!onSegment(e1, previous, p[i2])) half.push_back(e1);
+    if (!b2Separator::pointsMatch(cutAt.x, cutAt.y, e.x, e.y)) half.push_back(cutAt);
+    for (int i = from; i != end; i = (i + step + n) % n) half.push_back(p[i]);
+    if (half.empty() || !onSegment(e, half.back(), half.front())) half.push_back(e);
     return half;
 }
 
@@ -102,13 +111,16 @@ int firstReflexVertex(const Polygon& p) {
 }
 
 // The pieces `p` splits into at its reflex vertex p[i1 + 1]. A piece the tolerance pinches to fewer
-// than three points has no area and is dropped. Empty when there is no cut, or when a piece would be
-// no smaller than `p` (the split would never end).
+// than three points has no area and is dropped. Empty when there is no cut, when no piece is left, or
+// when a piece would be no smaller than `p` (the split would never end).
 std::vector<Polygon> splitAt(const Polygon& p, int i1) {
     const int i2 = (i1 + 1) % int(p.size());
     const std::optional<Cut> cut = nearestCut(p, i1, i2);
     if (!cut) return {};
-    Polygon halves[] = {firstHalf(p, i1, *cut), secondHalf(p, i2, *cut)};
+    // The half on p[i1]'s side is walked backwards, so it is turned round to run counter-clockwise.
+    Polygon first = halfOf(p, i1, -1, cut->k, cut->at);
+    std::reverse(first.begin(), first.end());
+    Polygon halves[] = {std::move(first), halfOf(p, i2, +1, cut->h, cut->at)};
     std::vector<Polygon> pieces;
     for (Polygon& half : halves) {
         if (half.size() >= p.size()) return {};
@@ -179,31 +191,26 @@ float b2Separator::det(float x1, float y1, float x2, float y2, float x3, float y
 
 std::optional<Vec2> b2Separator::hitRay(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                                         float y4) {
-    const std::optional<Vec2> c = lineCrossing(x1, y1, x2, y2, x3, y3, x4, y4);
-    if (c && isOnSegment(x2, y2, x1, y1, c->x, c->y) && isOnSegment(c->x, c->y, x3, y3, x4, y4)) return c;
+    const Point a{x1, y1}, b{x2, y2}, c{x3, y3}, d{x4, y4};
+    const std::optional<Point> hit = lineCrossing(a, b, c, d);
+    if (hit && onSegment(b, a, *hit) && onSegment(*hit, c, d)) return toVec2(*hit);
     return std::nullopt;
 }
 
 std::optional<Vec2> b2Separator::hitSegment(float x1, float y1, float x2, float y2, float x3, float y3,
                                             float x4, float y4) {
-    const std::optional<Vec2> c = lineCrossing(x1, y1, x2, y2, x3, y3, x4, y4);
-    if (c && isOnSegment(c->x, c->y, x1, y1, x2, y2) && isOnSegment(c->x, c->y, x3, y3, x4, y4)) return c;
+    const Point a{x1, y1}, b{x2, y2}, c{x3, y3}, d{x4, y4};
+    const std::optional<Point> hit = lineCrossing(a, b, c, d);
+    if (hit && onSegment(*hit, a, b) && onSegment(*hit, c, d)) return toVec2(*hit);
     return std::nullopt;
 }
 
 bool b2Separator::isOnSegment(float px, float py, float x1, float y1, float x2, float y2) {
-    const auto within = [](double v, double a, double b) {
-        return (a + kTolerance >= v && v >= b - kTolerance) || (v >= a - kTolerance && v <= b + kTolerance);
-    };
-    return within(px, x1, x2) && within(py, y1, y2) && isOnLine(px, py, x1, y1, x2, y2);
+    return onSegment(Point{px, py}, Point{x1, y1}, Point{x2, y2});
 }
 
 bool b2Separator::isOnLine(float px, float py, float x1, float y1, float x2, float y2) {
-    if (std::fabs(double(x2) - x1) > kTolerance) {
-        const double y = (double(px) - x1) * ((double(y2) - y1) / (double(x2) - x1)) + y1;
-        return std::fabs(y - py) < kTolerance;
-    }
-    return std::fabs(double(px) - x1) < kTolerance;
+    return onLine(Point{px, py}, Point{x1, y1}, Point{x2, y2});
 }
 
 bool b2Separator::pointsMatch(float x1, float y1, float x2, float y2) {

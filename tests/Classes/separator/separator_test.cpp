@@ -113,6 +113,9 @@ const Polygon kComb{{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1},
                     {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
 const Polygon kCross{{1, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 2}, {2, 2},
                      {2, 3}, {1, 3}, {1, 2}, {0, 2}, {0, 1}, {1, 1}};
+// The cut from (0, 6) ends on the edge (-5, 0)-(5, 0); the end point (5, 0) lies on the line from
+// (7.5, -5) to the cut's start (0, 10) yet is a true corner of the piece on that side.
+const Polygon kNotch{{10, 10}, {0, 10}, {0, 6}, {-3, 6}, {-5, 0}, {5, 0}, {7.5f, -5}, {10, -5}};
 // A slot open at the bottom, listed so that the ray from the reflex vertex (0, 0) meets the slot's far
 // wall (x = 1.4, squared distance 1.96) before its near wall (x = 1, squared distance 1): the cut must
 // stop at the near wall, or the pieces cover the slot.
@@ -165,6 +168,15 @@ TEST(SeparatorGeometry, RayMeetsOnlyBeyondItsSecondPoint) {
     EXPECT_FALSE(b2Separator::hitRay(0, 0, 1, 0, -3, -1, -3, 1)) << "behind the first point";
     EXPECT_FALSE(b2Separator::hitRay(0, 0, 1, 0, 5, 1, 5, 3)) << "the segment ends short of the ray";
     EXPECT_FALSE(b2Separator::hitRay(0, 0, 1, 0, 3, 1, 6, 1)) << "parallel";
+}
+
+TEST(SeparatorGeometry, SteepEdgeIsMetDespiteFloatRounding) {
+    // The edge rises 40000 for every unit across: a crossing rounded to float before the test would be
+    // off the edge's line by far more than a tenth.
+    for (float y : {-0.9f, 0.3f, 0.7f}) {
+        EXPECT_TRUE(b2Separator::hitRay(0, y, 1, y, 2000, -3000, 2000.15f, 3000)) << y;
+        EXPECT_TRUE(b2Separator::hitSegment(0, y, 2500, y, 2000, -3000, 2000.15f, 3000)) << y;
+    }
 }
 
 // --- validation
@@ -258,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConcaveCase{"LShape", kLShape, 2}, ConcaveCase{"UShape", kUShape, 3},
                       ConcaveCase{"Comb", kComb, 4}, ConcaveCase{"Cross", kCross, 3},
                       ConcaveCase{"Star", star(5, 10, 5), 6}, ConcaveCase{"NearestWallOfASlot", kSlot, 4},
+                      ConcaveCase{"EndOfTheHitEdgeInLineWithTheCutStart", kNotch, 3},
                       ConcaveCase{"UShapeOnThePlate", placed(kUShape, 30, 97.3f, {320, 480}), 3},
                       ConcaveCase{"StarOnThePlate", placed(star(7, 2, 1), -12, 113.7f, {301.5f, 455.25f}),
                                   8}),
