@@ -1,49 +1,324 @@
 #pragma once
 // HelloWorld: the game layer of one level, in a scene named "HelloWorld" under the node name "layer".
-// TEMPORARY: only what the start-up and the configuration store reach exists yet (scene, layer,
-// play flags, plate outline and the three operations below); the game-scene work builds the rest
-// in this class without changing these members.
+// Every level, replay and arcade stage is played in a fresh scene made by createScene, so the
+// constructor's defaults hold at every level build.
 //
-// While it exists the layer is registered in CConfig's m_pGameLayer.
+// Promises:
+// - init builds the layer tree below, registers the layer in CConfig m_pGameLayer, builds the level
+//   (outline, creatures, plate pieces, progress ring, scenery, help), the HUD and the prop bar, and
+//   schedules the frame update; it fails only when the engine's layer init does.
+// - The frame update steps the layer's own physics world three times by 1/180 s, whatever the frame
+//   time; that world has no gravity and never steps itself.
+// - Coordinates: plate coordinates are the level's canvas coordinates scaled by m_fUIScale about the
+//   canvas centre; a plate point p lies at p + m_ptPlateOrigin in the world (the 640 x 960 design
+//   space). While the banner shows, the whole plate stands 20 higher.
+// - Tags: plate edges 300 upward (shape and node), plate pieces 100 (101 after a cut), the texture in
+//   a piece 200, stencils 400 upward, creatures 887 + species.
+// - The panel buttons leave the scene at most once; a replay costs one life.
+// - The destructor credits the level's coins to the saved total.
+//
+// Layer tree (parent, local z):
+//   game layer: m_pBackLayer 1, m_pFieldLayer 2, m_pOverlayLayer 3, m_pBladeStreak 50
+//   m_pFieldLayer: m_pWaterNode -1, m_pWallLayer 2, m_pEdgeLayer 2, m_pStrokeNode 3, m_pPlayLayer 5
+//   m_pPlayLayer: plate pieces 1, m_pBorderNode 2, m_pSteelLayer 3, creatures 4
+//
+// The class spans one file per behaviour: HelloWorld.cpp (scene, layer tree, frame, enter and exit),
+// HelloWorld_build.cpp (level build), HelloWorld_panel.cpp (panel buttons and replay),
+// HelloWorld_outline.cpp (plate outline), HelloWorld_pieces.cpp (plate pieces), and
+// HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
 
 #include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/base/ref_ptr.h"
+#include "engine/base/vector.h"
+#include "engine/input/event_listener.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/world.h"
+#include "engine/render/clipping_node.h"
 #include "engine/scene/layer.h"
+#include "resources/RectPos.h"
 
 namespace engine {
+class DrawNode;
+class MotionStreak;
 class Scene;
-}
+class Touch;
+}  // namespace engine
+
+// The running game scene, through which the game reaches the physics world; null when none lives.
+extern engine::Scene* _scene;
+// Play is live: no failure or success has stopped it.
+extern bool m_bFailStop;
 
 class HelloWorld : public engine::Layer {
   public:
-    // A new game scene for CConfig's current level and mode.
+    // Tag bands of nodes and physics shapes.
+    static constexpr int kFirstEdgeId = 300;
+    static constexpr int kPieceTag = 100;
+    static constexpr int kTextureTag = 200;
+    static constexpr int kFirstStencilTag = 400;
+    static constexpr int kFirstCreatureTag = 887;
+
+    // A new game scene for CConfig's current level and mode; named "HelloWorld" even when the layer
+    // cannot be made (it then holds nothing).
     static engine::Scene* createScene();
     // A new game layer, or null when its initialisation fails.
     static HelloWorld* create();
 
-    // Registers the layer in CConfig.
+    // Builds the layer tree and the level; false only when the engine's layer init fails.
     bool init() override;
+    // Credits the level's coins, then unregisters the layer.
     ~HelloWorld() override;
+    // Stops recording in classic mode, starts it 0.5 s later, asks for the banner on this scene.
+    void onEnter() override;
+    // Drops the touch listener.
+    void onExit() override;
+    // Three physics steps, the stroke-against-creature test, the per-cut layers, the creatures'
+    // depth order and the line-gap mark.
+    void update(float dt) override;
+    std::string getDescription() const override { return "HelloWorld"; }
+
+    // The world this layer steps (its scene's); it is made gravity-free and stepped by hand.
+    void setPhyWorld(engine::PhysicsWorld* world);
+    engine::PhysicsWorld* getPhyWorld() const { return m_pPhyWorld.get(); }
 
     // Gives the revival up and ends the level as failed (`reason` 0: the player left for a video).
     virtual void SkipToFail(int reason);
-    // Rebuilds the plate outline and its edge bodies from copies of the polygon and its edge ids.
+    // Rebuilds the plate outline, its edge bodies, the steel matches and the 3D steel fitting from
+    // copies of the polygon and its edge ids (edge i runs from point i to point i + 1).
     virtual void InitDrawPoints(std::vector<engine::Vec2> points, std::vector<int> edgeIds);
     // A rewarded video of kind 1 ended: the coin bonus on the success panel, else the revival.
     virtual void UnityBackGame();
 
-    std::string getDescription() const override { return "HelloWorld"; }
+    // --- level build (HelloWorld_build.cpp)
+    // Resets the level state, loads the level and builds it in a fixed order.
+    void EveryLevelInit();
+    // The theme (a random one in arcade mode) and the plate texture path.
+    void InitLevelName();
+    // Plays the theme's music, or the hard-level music when the level has a time limit.
+    void musicGo();
+    // The scenery behind the plate and the decorations.
+    void HuoshanLevel();
+    // A point of the level's canvas in plate coordinates: scaled by m_fUIScale about the centre.
+    engine::Vec2 levelToPlate(const engine::Vec2& point) const;
 
+    // --- panel buttons and replay (HelloWorld_panel.cpp)
+    // The buttons of the success, arcade-over, revive and fail panels, told apart by node name.
+    void onClick(engine::Ref* sender);
+    // Replays the level for one life; with none left opens the out-of-lives dialog.
+    void OnPlayGame(engine::Ref* button);
+    // The life icon's burst on the replay button (`icon` is the flying life).
+    void playLifeCostAnimation(engine::Node* icon);
+    // Starts the level again in a new scene.
+    void restartLevelScene(engine::Node* node);
+    // Action call-back: the node leaves its parent.
+    void removeChildOfNode(engine::Node* node);
+    // Removes every child of the node.
+    void removeChildOfNode1(engine::Node* node);
+    // Older prop buttons by tag: props 1350-1353, the balloon crystal 1354, coin crystals 1355-1356.
+    void onBtnPropClick(engine::Ref* sender);
+    // A coin crystal was taken: `count` coins burst where the node stands.
+    void GetCion(engine::Node* node, int count);
+    // Starts the screen recording.
+    void startRecordingLater(float dt);
+
+    // --- plate outline (HelloWorld_outline.cpp)
+    // One border sprite along a-b (plate coordinates, placed at origin + the midpoint), at z 5.
+    void drawProfileBorder(engine::Node* parent, const engine::Vec2& origin, const engine::Vec2& a,
+                           const engine::Vec2& b, int variant, bool steel);
+    // Does nothing.
+    void InitGangbanPoints(std::vector<engine::Vec2> points);
+
+    // --- plate pieces (HelloWorld_pieces.cpp)
+    // Splits the level's outline into convex pieces and builds each; the initial area is their sum.
+    void InitPhysicEdtorPoint();
+    // Builds one piece from `count` points relative to the canvas centre, in level units (scaled in
+    // place); adds its area to m_fInitArea. A piece without area is skipped.
+    void InitCliping(std::vector<engine::Vec2>& points, int count);
+
+    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
+    void touchSomeThing();
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    bool onContactBegin(engine::PhysicsContact& contact);
+    void onContactSeperate(engine::PhysicsContact& contact);
+    void GameFail(engine::Vec2 point);
+    void ShowScore();
+    void initShadow();
+    void t3dShow(std::vector<engine::Vec2> points);
+    void InitAllBall();
+    void InitProgressBarBottom();
+    void HelpEveryAnimal();
+    void HelpLevelInit();
+    void addAnimals();
+    void cancelShow(engine::Node* node);
+    void ShowTime(float dt);
+    void InitAllProps(int id);
+    void FishBoon(int mode);
+    void explomScore(engine::Vec2 position, int coins);
+
+    // Marks a node as a creature (the frame update keeps creatures upright and in depth order).
+    static void markCreature(engine::Node* node);
+    static bool isCreature(const engine::Node* node);
+
+    // --- level and coordinates
+    // Level played in this scene.
+    int m_iLevelId = 0;
+    // Theme 0-4: grassland, desert, jungle, ice world, volcano.
+    int m_iTheme = 1;
+    // "levels/map_texture%d.png" with the theme.
+    std::string m_szPlateTexture;
+    // Scale of level coordinates (CConfig m_fFitScale).
+    float m_fUIScale = 1.0f;
+    // (0, -20) while the banner shows.
+    engine::Vec2 m_vBannerOffset;
+    // World position of the origin of plate coordinates.
+    engine::Vec2 m_ptPlateOrigin;
     // The plate polygon in plate coordinates, and the edge id of each edge (i runs to i + 1).
     std::vector<engine::Vec2> m_vShapePoints;
     std::vector<int> m_vShapeEdgeIds;
+    // Next free edge id.
+    int m_iNextEdgeId = kFirstEdgeId;
+    // Steel segments, two end points each, in plate coordinates.
+    std::vector<engine::Vec2> m_vSteelPoints;
+    // Edge ids of steel outline edges and tags of 3D steel edges, while steel rules apply.
+    std::vector<int> m_vSteelEdgeTags;
+    // The level's 3D steel plates, in plate coordinates; plate k belongs to steel segment k.
+    std::vector<RectPos> m_vSteel3D;
+    // World positions of the level's decorations.
+    std::vector<engine::Vec2> m_vSpritePos;
+    // Number of outline points at the last rebuild.
+    int m_iPointCount = 0;
+    // For each steel match of the last rebuild: the steel segment's index and the outline edge's.
+    std::vector<int> m_vSteelSegIdx;
+    std::vector<int> m_vSteelEdgeIdx;
+    // m_iNextEdgeId at the last rebuild.
+    int m_iEdgeIdMark = kFirstEdgeId;
+
+    // --- plate area and score
+    // Remaining plate areas, newest first, and the areas cut away.
+    std::vector<int> m_vAreaHistory;
+    std::vector<int> m_vCutAreaHistory;
+    // Plate area at level start, remaining, cut away, and kept at the last progress count.
+    float m_fInitArea = 0;
+    float m_fRemainArea = 1000000.0f;
+    float m_fCutArea = 0;
+    float m_fLastKeptArea = 0;
+    // The win test may run.
+    bool m_bWinCheck = true;
+    // Score of the level or stage, and the arcade total carried into this stage.
+    int m_iScore = 0;
+    int m_iArcadeScoreIn = 0;
+    // Coins earned in the level, and coins for newly earned stars.
+    int m_iGoldPro = 0;
+    int m_iStarGold = 0;
+    // Coin figure shown by a result panel's count-up.
+    int m_iShownGold = 0;
+    // Score base of a cut-off piece.
+    float m_fScoreBase = 10000.0f;
+    // Cut progress in percent.
+    int m_iProgress = 0;
+    // The level has ended in success.
+    bool m_bLevelOver = false;
+    // This level set a new record.
+    bool m_bNewRecord = false;
+    // Stars already saved for this level.
+    int m_iSavedStars = 0;
+
+    // --- plate pieces
+    // Every plate piece on the plate.
+    engine::Vector<engine::ClippingNode*> m_vKeptPieces;
+    // Tags of piece bodies, of the texture in a piece, and of the next stencil.
+    int m_iPieceTag = kPieceTag;
+    int m_iTextureTag = kTextureTag;
+    int m_iNextStencilTag = kFirstStencilTag;
+    // The stencil of the piece built last.
+    engine::DrawNode* m_pStencil = nullptr;
+
+    // --- strokes and cuts
+    // The current stroke has crossed the plate edge; it may cut; cutting is allowed.
+    bool m_bStrokeCrossed = false;
+    bool m_bStrokeArmed = true;
+    bool m_bCanCut = true;
+    // Last stroke point.
+    engine::Vec2 m_ptLastTouch;
+    // Result of the last cut judgement (1, 2, 3).
+    int m_iCutState = 1;
+    // Crossings of the current stroke (world), their edge ids, and two vertex indexes per crossing.
+    std::vector<engine::Vec2> m_vCutPoints;
+    std::vector<int> m_vCutEdgeTags;
+    std::vector<int> m_vCutEdgeIds;
+    // The half of the plate a chord keeps, with its edge ids.
+    std::vector<engine::Vec2> m_vKeptHalf;
+    std::vector<int> m_vKeptHalfIds;
+    // The line-gap mark shrinks to nothing: its time left and its full texture rectangle.
+    bool m_bLineGapShrink = false;
+    float m_fLineGapTime = 0;
+    engine::Rect m_rLineGapRect;
+
+    // --- creatures and props
+    // The moving creatures and their initial velocities.
+    engine::Vector<engine::Node*> m_vAnimals;
+    std::vector<engine::Vec2> m_vAnimalSpeeds;
+    // The creature the balloon prop carries off.
+    engine::RefPtr<engine::Node> m_pUfoTarget;
+    // The hourglass slow-down runs; steel rules apply (off while the saw runs).
+    bool m_bSlowDown = false;
+    bool m_bSteelOn = true;
+
+    // --- play state
+    // Seconds left of the level's limit, and whether the level shows a countdown.
+    int m_iTimeLeft = 0;
+    bool m_bTimeLimitOn = false;
     // Play is running (not paused, not ended).
     bool m_bPlaying = true;
-    // A revive video was started and its return is awaited.
+    // A panel button already led away: later taps are ignored.
+    bool m_bButtonsLocked = false;
+    // A revive video was started and its return is awaited; the revive popup started it.
     bool m_bWaitVideo = false;
+    bool m_bReviveVideo = false;
+    // Play is frozen after a revival until the next tap.
+    bool m_bWaitTapToPlay = false;
+    // A tap may skip to the next arcade stage.
+    bool m_bTapSkip = false;
+
+    // --- layers and nodes (the tree above)
+    engine::MotionStreak* m_pBladeStreak = nullptr;
+    engine::Layer* m_pFieldLayer = nullptr;
+    engine::DrawNode* m_pStrokeNode = nullptr;
+    engine::Layer* m_pWallLayer = nullptr;
+    engine::Layer* m_pEdgeLayer = nullptr;
+    engine::Layer* m_pPlayLayer = nullptr;
+    engine::Layer* m_pSteelLayer = nullptr;
+    engine::DrawNode* m_pBorderNode = nullptr;
+    engine::DrawNode* m_pWaterNode = nullptr;
+    engine::Layer* m_pBackLayer = nullptr;
+    engine::Layer* m_pOverlayLayer = nullptr;
+    // The layer that blocks or dims play while a panel, a failure step or a result is pending.
+    engine::RefPtr<engine::Layer> m_pModalLayer;
+    // The one-by-one touch listener, removed in onExit.
+    engine::RefPtr<engine::EventListenerTouchOneByOne> m_pTouchListener;
 
   protected:
-    HelloWorld() = default;
+    HelloWorld();
+
+  private:
+    // Leaves for the level map (classic) or the arcade-mode screen through the loading scene.
+    void leaveToMap();
+    // Replaces the running scene by a new game scene through a 1 s white fade.
+    void goToNewGameScene();
+    // Stops the layer's actions and timers and every sound effect.
+    void stopEverything();
+    // A layer that takes every touch, on the running scene at z 1000; gone after `seconds` when > 0.
+    void blockTouches(float seconds);
+    // Stand-in of the prop bar's build on this layer.
+    void buildPropBar();
+
+    // The world stepped by update; the scene owns it, the layer keeps it alive while it needs it.
+    engine::RefPtr<engine::PhysicsWorld> m_pPhyWorld;
+    // The scene createScene made for this layer (compared, never followed).
+    const engine::Scene* m_pHomeScene = nullptr;
 };

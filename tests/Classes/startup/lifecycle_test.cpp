@@ -48,6 +48,7 @@ class Lifecycle : public game_testing::GameTest {
         layer->m_vShapeEdgeIds = {300, 301, 302};
         scene->addChild(layer, 0, "layer");
         harness().runScene(scene);
+        layer->calls.clear();  // the level build drew its outline once
         return layer;
     }
 
@@ -111,6 +112,7 @@ TEST_F(Lifecycle, ALayerOfAnotherNameIsNotTheGameLayer) {
     RecordingGameLayer* layer = RecordingGameLayer::create();
     scene->addChild(layer, 0, "notTheLayer");
     harness().runScene(scene);
+    layer->calls.clear();  // the level build drew its outline once
     goAwayAndBack();
     EXPECT_TRUE(layer->calls.empty());
 }

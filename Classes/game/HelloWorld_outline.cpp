@@ -1,0 +1,119 @@
+// The plate outline: a border sprite and a static edge body per edge (the shape tag is the edge's
+// id, so a ray cast tells which edge a stroke crossed), the edges that lie on the level's steel
+// segments, and the 3D steel plates fitted to what is left of those edges. Every rebuild replaces
+// the previous outline.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/base/log.h"
+#include "engine/physics/body.h"
+#include "engine/render/draw_node.h"
+#include "engine/render/sprite.h"
+#include "game/HelloWorld.h"
+
+using namespace engine;
+
+namespace {
+
+// The rim bounces creatures back at full speed and without friction.
+const PhysicsMaterial kEdgeMaterial(0.1f, 1.0f, 0.0f);
+constexpr float kEdgeThickness = 1.0f;
+constexpr std::uint32_t kEdgeMask = 0xFF;
+// An edge is steel when the way from a steel segment's start over the edge to the segment's end is
+// at most this much longer than the segment: the edge lies on it, in its direction.
+constexpr double kSteelSlack = 2.0;
+constexpr float kBorderScaleY = 0.1875f;
+constexpr int kBorderZ = 5;
+constexpr float kDegreesPerRadian = 57.29578f;
+
+double distance(const Vec2& a, const Vec2& b) {
+    const double dx = double(a.x) - double(b.x);
+    const double dy = double(a.y) - double(b.y);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool liesOnSteel(const Vec2& a, const Vec2& b, const Vec2& steelStart, const Vec2& steelEnd) {
+    const double way = distance(steelStart, a) + distance(a, b) + distance(b, steelEnd);
+    return std::fabs(distance(steelStart, steelEnd) - way) < kSteelSlack;
+}
+
+// The edge's rotation: from the slope, so that a and b may be swapped.
+float borderAngle(const Vec2& a, const Vec2& b) {
+    if (a.x == b.x) return 90;
+    return 360 - std::atan((b.y - a.y) / (b.x - a.x)) * kDegreesPerRadian;
+}
+
+}  // namespace
+
+void HelloWorld::drawProfileBorder(Node* parent, const Vec2& origin, const Vec2& a, const Vec2& b,
+                                   int variant, bool steel) {
+    if (!parent) return;
+    const std::string image = steel ? formatString("qiege/steel_border%d_0.png", m_iTheme)
+                                    : formatString("qiege/profile_border%d_%d.png", m_iTheme, variant);
+    Sprite* border = Sprite::create(image);
+    if (!border) return;  // the sprite has said which picture is missing
+    border->setScaleY(kBorderScaleY);
+    border->setPosition(origin + b + (a - b) / 2);
+    const float width = border->getContentSize().width;
+    border->setScaleX(width > 0 ? a.distance(b) / width : 0);
+    border->setRotation(borderAngle(a, b));
+    parent->addChild(border, kBorderZ);
+}
+
+void HelloWorld::InitDrawPoints(std::vector<Vec2> points, std::vector<int> edgeIds) {
+    const size_t n = points.size();
+    m_iPointCount = static_cast<int>(n);
+    m_vSteelEdgeTags.clear();
+    m_vSteelSegIdx.clear();
+    m_vSteelEdgeIdx.clear();
+    m_pBorderNode->removeAllChildrenWithCleanup(true);
+    m_pEdgeLayer->removeAllChildrenWithCleanup(true);
+    m_iEdgeIdMark = m_iNextEdgeId;
+
+    // An edge without an id could not be told apart by the cut; it is left out, not guessed.
+    const size_t edges = std::min(n, edgeIds.size());
+    if (edges < n) log("HelloWorld::InitDrawPoints: %zu points but %zu edge ids", n, edgeIds.size());
+
+    for (size_t i = 0; i < edges; ++i) {
+        const Vec2& a = points[i];
+        const Vec2& b = points[(i + 1) % n];
+        const int id = edgeIds[i];
+        drawProfileBorder(m_pBorderNode, m_ptPlateOrigin, a, b, 1, false);
+
+        for (size_t j = 0, k = 0; j + 1 < m_vSteelPoints.size(); j += 2, ++k) {
+            if (!liesOnSteel(a, b, m_vSteelPoints[j], m_vSteelPoints[j + 1])) continue;
+            if (m_bSteelOn) m_vSteelEdgeTags.push_back(id);
+            m_vSteelSegIdx.push_back(static_cast<int>(k));
+            m_vSteelEdgeIdx.push_back(static_cast<int>(i));
+            if (k < m_vSteel3D.size()) {
+                // The plate keeps its depth and spans exactly what is left of the steel edge.
+                Vec2* corner = m_vSteel3D[k].m_vCorners;
+                corner[0] += a - corner[1];
+                corner[1] = a;
+                corner[3] += b - corner[2];
+                corner[2] = b;
+            }
+        }
+
+        Node* edge = Node::create();
+        edge->setPosition(m_ptPlateOrigin);
+        PhysicsBody* body = PhysicsBody::createEdgeSegment(a, b, kEdgeMaterial, kEdgeThickness);
+        if (!body) {
+            log("HelloWorld::InitDrawPoints: edge %d from (%f, %f) to (%f, %f) has no body", id, a.x, a.y,
+                b.x, b.y);
+            continue;
+        }
+        body->setDynamic(false);
+        body->getFirstShape()->setTag(id);
+        body->setCategoryBitmask(kEdgeMask);
+        body->setContactTestBitmask(kEdgeMask);
+        body->setCollisionBitmask(kEdgeMask);
+        edge->setPhysicsBody(body);
+        edge->setTag(id);
+        m_pEdgeLayer->addChild(edge);
+    }
+    t3dShow(points);
+}
+
+void HelloWorld::InitGangbanPoints(std::vector<Vec2> /*points*/) {}
