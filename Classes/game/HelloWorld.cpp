@@ -51,6 +51,7 @@ Scene* HelloWorld::createScene() {
     HelloWorld* layer = create();
     if (!layer) {
         log("HelloWorld: the game layer could not be made; the scene stays empty");
+        _scene = nullptr;  // no layer would forget it when the scene goes
         return scene;
     }
     layer->m_pHomeScene = scene;
