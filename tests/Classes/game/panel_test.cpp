@@ -22,15 +22,6 @@ using engine::Vec2;
 
 class Panel : public game_testing::GameSceneTest {
   protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        CLifeValueManager::DestroyInstance();
-    }
-    void TearDown() override {
-        CLifeValueManager::DestroyInstance();
-        GameSceneTest::TearDown();
-    }
-
     CLifeValueManager* lives() { return CLifeValueManager::getInstance(); }
     static int savedInt(const char* key) {
         return engine::UserDefault::getInstance()->getIntegerForKey(key, -1);
