@@ -1,10 +1,12 @@
 #pragma once
-// CNetworkSubject: the list of network observers of the online services. Observers are held as raw
-// pointers (an observer removes itself before it goes); removing empties the entry, and the next
-// notification pass erases empty entries, so removing inside a notification is safe. Main thread only.
+// CNetworkSubject: the network observers of the online services, told of every finished service
+// action. An observer is added once however often it is added; removing it, also from inside its
+// own OnNetworkNotify, is safe, and the rules of a notification pass are those of CObserverList.
+// Main thread only.
 
-#include <vector>
+#include <cstddef>
 
+#include "net/CObserverList.h"
 #include "net/INetworkObserver.h"
 
 class CNetworkSubject {
@@ -15,7 +17,9 @@ class CNetworkSubject {
     void DelNetworkObserver(INetworkObserver* observer, bool flag = false);
     // Calls every registered observer with the action and its result, in the order they were added.
     void NotifyNetworkObserver(int actionId, STNotifyState state);
+    // The entries held (for tests: removed observers stay until their pass ends).
+    std::size_t GetNetworkObserverCount() const { return m_observers.size(); }
 
   private:
-    std::vector<INetworkObserver*> m_vObservers;
+    CObserverList<INetworkObserver> m_observers;
 };

@@ -1,10 +1,34 @@
+// CSNSManager: the singleton, its records and their look-ups, the start of the services and the
+// relay of Facebook events.
 #include "net/CSNSManager.h"
 
+#include "engine/base/log.h"
+#include "engine/storage/file_utils.h"
+#include "net/CNetworkManager.h"
+#include "net/CSNSConfig.h"
 #include "net/CUser.h"
 
+using engine::log;
+
 namespace {
+
 CSNSManager* g_manager = nullptr;
+
+// The action id under which Facebook events reach the network observers.
+constexpr int kFacebookAction = 0;
+// The Facebook event of a finished logout.
+constexpr int kFacebookEventLogout = 3;
+// The Facebook event of an answered login.
+constexpr int kFacebookEventLogin = 0;
+
+// Keeps `user` alive in `slot`, releasing what was there.
+void keep(CUser*& slot, CUser* user) {
+    user->retain();
+    if (slot) slot->release();
+    slot = user;
 }
+
+}  // namespace
 
 CSNSManager* CSNSManager::GetInstance() {
     if (!g_manager) g_manager = new CSNSManager();
@@ -12,37 +36,160 @@ CSNSManager* CSNSManager::GetInstance() {
 }
 
 void CSNSManager::DestroyInstance() {
+    CNetworkManager::destroyInstance();
+    CSNSConfig::DestroyInstance();
     delete g_manager;
     g_manager = nullptr;
 }
 
-CSNSManager::CSNSManager() = default;
+CSNSManager::CSNSManager() {
+    setUploadStatus(0);
+    OnLoadUserCacheData();
+    m_eAPPChannelType = ENM_APP_CHANNEL_DEFAULT;
+    m_ePhoneType = ENM_PHONE_TYPE_DEFAULT;
+}
 
 CSNSManager::~CSNSManager() {
     if (m_pMySelf) m_pMySelf->release();
     if (m_pMySelfCache) m_pMySelfCache->release();
 }
 
-CUser* CSNSManager::GetMySelf() {
-    if (!m_pMySelf) {
-        m_pMySelf = CUser::create();
-        m_pMySelf->retain();
+void CSNSManager::setUploadStatus(int status) {
+    m_iUploadStatus = status;
+    if (status == 0) m_vWaitNetActions.clear();
+}
+
+void CSNSManager::InitSNS(std::string ptcode, bool test) {
+    setPTCODE(std::move(ptcode));
+    CNetworkManager::getNewworkManager()->SetNetChannel(test ? ENM_NET_CHANNEL_ALTERNATIVE
+                                                             : ENM_NET_CHANNEL_MAIN);
+    setPhoneType(ENM_PHONE_TYPE_ANDROID);
+    setAPPChannelType(ENM_APP_CHANNEL_MAIN);
+    log("CSNSManager::InitSNS 初始化成功!!");
+}
+
+void CSNSManager::OnNotify(int event, int error) {
+    STNotifyState state;
+    state.param1 = event;
+    if (error != 0) {
+        log("CSNSManager::OnNotify FB错误 err=========================nEvent=%d", event);
+        state.success = false;
+        state.errcode = -1;
+        NotifyNetworkObserver(kFacebookAction, state);
+        return;
     }
+    if (event == kFacebookEventLogin && m_bIsOffLogin) {
+        log("CSNSManager::OnNotify 取消登陆回调");
+        return;
+    }
+    if (event == kFacebookEventLogout) {
+        log("CSNSManager::OnNotify 注销成功");
+        m_bIsLogined = false;
+        m_bIsOffLogin = false;
+    }
+    state.success = true;
+    state.errcode = 0;
+    NotifyNetworkObserver(kFacebookAction, state);
+}
+
+CUser* CSNSManager::GetMySelf() {
+    if (!m_pMySelf) keep(m_pMySelf, CUser::create());
     return m_pMySelf;
 }
 
 CUser* CSNSManager::GetMySelfCache() {
-    if (!m_pMySelfCache) {
-        m_pMySelfCache = CUser::create();
-        m_pMySelfCache->retain();
-    }
+    if (!m_pMySelfCache) keep(m_pMySelfCache, CUser::create());
     return m_pMySelfCache;
+}
+
+void CSNSManager::SetMySelf(CUser* user) {
+    if (user) keep(m_pMySelf, user);
 }
 
 CUser* CSNSManager::GetUserByUID(int uid) {
     if (CUser* user = m_mapUsers.at(uid)) return user;
     CUser* user = CUser::create();
     user->m_iUID = uid;
-    m_mapUsers.insert(uid, user);
+    AddUser(user);
     return user;
+}
+
+CUser* CSNSManager::GetPluginUserBy64ID(int64_t id) {
+    if (CUser* user = m_mapPluginUsers.at(id)) return user;
+    CUser* user = CUser::create();
+    user->m_i64Id = id;
+    AddPluginUser(user);
+    return user;
+}
+
+void CSNSManager::AddUser(CUser* user) {
+    if (user) m_mapUsers.insert(user->m_iUID, user);
+}
+
+void CSNSManager::AddPluginUser(CUser* user) {
+    if (user) m_mapPluginUsers.insert(user->m_i64Id, user);
+}
+
+void CSNSManager::RemoveUser(CUser* user) {
+    if (user) RemoveUser(user->m_iUID);
+}
+
+void CSNSManager::RemoveUser(int uid) {
+    m_mapUsers.erase(uid);
+}
+
+void CSNSManager::RemovePluginUser(CUser* user) {
+    if (user) RemovePluginUser(user->m_i64Id);
+}
+
+void CSNSManager::RemovePluginUser(int64_t id) {
+    m_mapPluginUsers.erase(id);
+}
+
+void CSNSManager::RemoveUsers() {
+    m_mapUsers.clear();
+}
+
+void CSNSManager::RemovePluginUsers() {
+    m_mapPluginUsers.clear();
+}
+
+engine::Map<int64_t, CUser*> CSNSManager::GetPluginUsers() const {
+    return m_mapPluginUsers;
+}
+
+std::vector<int64_t> CSNSManager::GetPluginUser64IDs() const {
+    std::vector<int64_t> ids;
+    for (const auto& entry : m_mapPluginUsers) ids.push_back(entry.second->m_i64Id);
+    return ids;
+}
+
+std::string CSNSManager::GetPhotoPathById(const std::string& id) {
+    // Ids come from replies and tags: nothing in them may reach outside the writable folder.
+    std::string safe = id;
+    for (char& c : safe) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           c == '-' || c == '_';
+        if (!plain) c = '_';
+    }
+    return engine::FileUtils::getInstance()->getWritablePath() +
+           engine::formatString("zuvo_sns_%s.jpg", safe.c_str());
+}
+
+std::string CSNSManager::GetPhotoUrlBy64ID(int64_t id) {
+    return CUser::GraphPictureUrl(id);
+}
+
+void CSNSManager::UpdateTestUserInfoBy64ID(int64_t id, std::string name) {
+    for (const auto& entry : m_mapWorldUsers) {
+        CUser* user = entry.second;
+        if (user->m_i64Id != id) continue;
+        log("UpdateTestUserInfoBy64ID=====更新名称:%s", name.c_str());
+        user->m_sName = name;
+    }
+}
+
+std::string CSNSManager::GetUserDataDBName() {
+    const int uid = GetMySelf()->m_iUID;
+    return uid > 0 ? engine::formatString("sns_user_db%d", uid) : std::string("sns_user_db");
 }

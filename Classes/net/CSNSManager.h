@@ -1,48 +1,166 @@
 #pragma once
-// CSNSManager: the online-services singleton: login state, the player's own record and its
-// server-confirmed copy, the records of other players, score uploads and the arcade challenger
-// query, and the network observers that hear of every finished action. Main thread only.
+// CSNSManager: the online-services singleton: the login flags and cached credentials, the player's
+// own record and its server-confirmed copy (both kept in the cache file "sns_user_db" in the writable
+// path), the records of the other players met in replies, the rank lists, and the queue of actions
+// held back while a score upload is in flight. It sends the score uploads and the arcade challenger
+// query through the network manager and reads every action's reply (OnNetworkCallbackDataParse):
+// each sent action ends in exactly one notification of the network observers with its id, whose
+// errcode is 0 on success, -1 when the transfer failed or the reply was not JSON with an int
+// "errcode", else the service's errcode. Facebook events reach it as an Observer and are relayed to
+// the network observers as action 0. Created on first use, it lives for the run. Main thread only.
 //
-// Only what the application core and the game scene use exists yet; login, ranks and Facebook are
-// added by the online-services work. Requests go to the main service host (net/CServiceHost.h).
+// Login, rank pages and the Facebook chain are added by the online-services work still to come; until
+// then their replies are only reported to the observers.
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <rapidjson/fwd.h>
 
 #include "engine/base/map.h"
+#include "engine/base/vector.h"
 #include "net/CNetworkSubject.h"
+#include "net/Observer.h"
+#include "net/STNetAction.h"
 
-class CHttpResponse;
 class CUser;
+struct HttpState;
 
-class CSNSManager final : public CNetworkSubject {
+// The phone type sent as "phoneType" (2 is what requests carry).
+enum ENMPhoneType { ENM_PHONE_TYPE_ANDROID = 2, ENM_PHONE_TYPE_DEFAULT = 3 };
+// The application channel sent as "lcode" (1000 is what requests carry).
+enum ENMAPPChannelID { ENM_APP_CHANNEL_MAIN = 1000, ENM_APP_CHANNEL_DEFAULT = 1003 };
+// Login plug-ins.
+enum ENMPLUGIN { ENM_PLUGIN_FACEBOOK = 1 };
+
+class CSNSManager final : public Observer, public CNetworkSubject {
   public:
-    // The one manager, created on first use; never null.
+    // The one manager, created on first use (loading the cache file); never null.
     static CSNSManager* GetInstance();
-    // Drops the manager and its records (for tests only).
+    // Drops the manager, its records and the network manager (for tests only).
     static void DestroyInstance();
 
-    // Logged in through Facebook.
-    virtual bool getIsFBLogined() { return m_bIsFBLogined; }
-    virtual void setIsFBLogined(bool logined) { m_bIsFBLogined = logined; }
+    // Facebook event `event` with `error` (-1 failure): relayed to the network observers as action 0
+    // with the event in param1; a logout event (3) clears IsLogined and IsOffLogin.
+    void OnNotify(int event, int error) override;
+
+    // Product code sent as "ptcode" in every request body.
+    virtual std::string getPTCODE() { return m_sPTCODE; }
+    virtual void setPTCODE(std::string code) { m_sPTCODE = std::move(code); }
+    // Phone type sent as "phoneType".
+    virtual ENMPhoneType getPhoneType() { return m_ePhoneType; }
+    virtual void setPhoneType(ENMPhoneType type) { m_ePhoneType = type; }
+    // Application channel sent as "lcode".
+    virtual ENMAPPChannelID getAPPChannelType() { return m_eAPPChannelType; }
+    virtual void setAPPChannelType(ENMAPPChannelID channel) { m_eAPPChannelType = channel; }
+    // "n" and "e" of the service's public key.
+    virtual std::string getPublicNKey() { return m_sPublicNKey; }
+    virtual void setPublicNKey(std::string key) { m_sPublicNKey = std::move(key); }
+    virtual std::string getPublicEKey() { return m_sPublicEKey; }
+    virtual void setPublicEKey(std::string key) { m_sPublicEKey = std::move(key); }
+    // A key text that nothing uses yet.
+    virtual std::string getMd5Key() { return m_sMd5Key; }
+    virtual void setMd5Key(std::string key) { m_sMd5Key = std::move(key); }
     // Logged in to the web service.
     virtual bool getIsLogined() { return m_bIsLogined; }
     virtual void setIsLogined(bool logined) { m_bIsLogined = logined; }
-    // The product code sent as "ptcode".
-    virtual std::string getPTCODE() { return m_sPTCODE; }
-    virtual void setPTCODE(std::string code) { m_sPTCODE = std::move(code); }
-    // 0 idle, 1 a score upload is in flight, 2 the last score upload failed.
+    // 0 normal; 1 the service reported the login as expired; 2 a screen has told the player.
+    virtual int getLoginedStatus() { return m_iLoginedStatus; }
+    virtual void setLoginedStatus(int status) { m_iLoginedStatus = status; }
+    // E-mail and password of the account login (saved by CSNSConfig; the password never in the clear).
+    virtual std::string getCacheEmail() { return m_sCacheEmail; }
+    virtual void setCacheEmail(std::string email) { m_sCacheEmail = std::move(email); }
+    virtual std::string getCachePassword() { return m_sCachePassword; }
+    virtual void setCachePassword(std::string password) { m_sCachePassword = std::move(password); }
+    // User name and head picture number of the update-info action.
+    virtual std::string getCacheName() { return m_sCacheName; }
+    virtual void setCacheName(std::string name) { m_sCacheName = std::move(name); }
+    virtual int getCacheHeadID() { return m_iCacheHeadID; }
+    virtual void setCacheHeadID(int id) { m_iCacheHeadID = id; }
+    // How to log in again: 0 none, 1 account (e-mail and password), 2 Facebook.
+    virtual int getCacheLoginType() { return m_iCacheLoginType; }
+    virtual void setCacheLoginType(int type) { m_iCacheLoginType = type; }
+    // An automatic login is under way.
+    virtual bool getIsAutoLogin() { return m_bIsAutoLogin; }
+    virtual void setIsAutoLogin(bool on) { m_bIsAutoLogin = on; }
+    // One side of the Facebook automatic-login rendezvous has arrived.
+    virtual bool getIsActionAutoLogin() { return m_bIsActionAutoLogin; }
+    virtual void setIsActionAutoLogin(bool on) { m_bIsActionAutoLogin = on; }
+    // Logged in through Facebook.
+    virtual bool getIsFBLogined() { return m_bIsFBLogined; }
+    virtual void setIsFBLogined(bool logined) { m_bIsFBLogined = logined; }
+    // The player logged out or cancelled: late login answers are dropped.
+    virtual bool getIsOffLogin() { return m_bIsOffLogin; }
+    virtual void setIsOffLogin(bool off) { m_bIsOffLogin = off; }
+    // The last score upload succeeded (false after a failed one).
+    virtual bool getIsNewPoint() { return m_bIsNewPoint; }
+    virtual void setIsNewPoint(bool on) { m_bIsNewPoint = on; }
+    // Test mode: requests' addresses and reply texts are logged, picture-upload results shown as toasts.
+    virtual bool getIsTest() { return m_bIsTest; }
+    virtual void setIsTest(bool on) { m_bIsTest = on; }
+    // 0 idle, 1 a score upload is in flight, 2 the last one failed; 0 also drops the held-back actions.
     int getUploadStatus() const { return m_iUploadStatus; }
-    void setUploadStatus(int status) { m_iUploadStatus = status; }
+    void setUploadStatus(int status);
+
+    // Starts the online services with product code `ptcode`: test mode uses the alternative host,
+    // otherwise the main host; requests then carry phone type 2 and "lcode" 1000.
+    void InitSNS(std::string ptcode, bool test);
 
     // The own record, created empty on first use; never null.
     CUser* GetMySelf();
     // The server-confirmed copy of the own record; never null.
     CUser* GetMySelfCache();
+    // Replaces the own record (null is ignored).
+    void SetMySelf(CUser* user);
     // The record of `uid`, created and registered when not known yet; never null.
     CUser* GetUserByUID(int uid);
+    // The Facebook friend's record of `id`, created and registered when not known yet; never null.
+    CUser* GetPluginUserBy64ID(int64_t id);
+    // Registers `user` under its uid, or under its Facebook id.
+    void AddUser(CUser* user);
+    void AddPluginUser(CUser* user);
+    // Forgets one record by its key, or all of them.
+    void RemoveUser(CUser* user);
+    void RemoveUser(int uid);
+    void RemovePluginUser(CUser* user);
+    void RemovePluginUser(int64_t id);
+    void RemoveUsers();
+    void RemovePluginUsers();
+    // The Facebook friends by Facebook id.
+    engine::Map<int64_t, CUser*> GetPluginUsers() const;
+    // The Facebook ids of the friends' records.
+    std::vector<int64_t> GetPluginUser64IDs() const;
+    // The downloaded picture of player `id`: the writable path + "zuvo_sns_<id>.jpg".
+    static std::string GetPhotoPathById(const std::string& id);
+    // The Facebook picture address of Facebook id `id`.
+    static std::string GetPhotoUrlBy64ID(int64_t id);
+    // Renames every world player whose Facebook id is `id`.
+    void UpdateTestUserInfoBy64ID(int64_t id, std::string name);
+
+    // Writes the own record and its copy to "sns_user_db" (through a temporary file); false, logged,
+    // when it could not be written (the file then keeps its last content).
+    bool OnSaveUserCacheData();
+    // Fills the own record and its copy from "sns_user_db"; false (both kept) when the file is
+    // missing or does not hold a JSON object.
+    bool OnLoadUserCacheData();
+    // Appends the 16 cache elements of `user` to `array` and recounts the user's highest scored level.
+    static void GetUserJsonValue(CUser* user, rapidjson::Value& array,
+                                 rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>& allocator);
+    // Reads the 16 cache elements back; the world ranks only `withRanks`. A non-array changes nothing.
+    static void SetUserJsonValue(CUser* user, const rapidjson::Value& array, bool withRanks);
+    // "sns_user_db", followed by the own uid when it is positive.
+    std::string GetUserDataDBName();
+
+    // `text` with its broken UTF-8 cleaned away (well-formed text is kept as it is).
+    static void convertUtf8(std::string& out, const std::string& text);
+    // 0 when `text` has no fault, else 1 + the offset of the first faulty byte, with `reason` set to
+    // "start" or "continuation" (sequences of 4 bytes or more count as faults here).
+    static int checkUtfBytes(const std::string& text, const char** reason);
+    // `text` without the bytes that break its UTF-8: unchanged when every sequence (1 to 6 bytes) is
+    // complete and well formed; otherwise each faulty byte is dropped on its own.
+    static std::string filter_none_utf8_chars(const std::string& text);
 
     // Uploads the best score of classic level 1..250 while logged in; 0 when sent, -1 otherwise.
     int ActionUploadScore(int level, int score);
@@ -52,28 +170,70 @@ class CSNSManager final : public CNetworkSubject {
     // the uid in param2 (0: nobody to beat), from the cache when it holds the answer.
     void ActionArcadeQueryChallengeUser(int modal, int level, int score);
 
-    // Writes the own record and its copy to "sns_user_db" in the writable path.
-    void OnSaveUserCacheData();
+    // Sends `action` now when no score upload is in flight, else holds it back until the upload's reply.
+    void SendOrWaitNetAction(const STNetAction& action);
+    // Sends every held-back action, then goes back to idle.
+    void OnWaitNetActionsHandle();
+    // Reads the reply of a finished action and notifies the network observers (the request carrier
+    // calls it once per action).
+    void OnNetworkCallbackDataParse(HttpState state);
+
+    // Every player met in service replies, by uid.
+    engine::Map<int, CUser*> m_mapUsers;
+    // Facebook friends by Facebook id.
+    engine::Map<int64_t, CUser*> m_mapPluginUsers;
+    // Facebook ids of the friends, in the order of the friends reply.
+    std::vector<int64_t> m_vFriendIDs;
+    // Invitable friends, at most 100.
+    engine::Vector<CUser*> m_vInviteUsers;
+    // Rank lists (uids in rank order) and the number of ranked players, by list key.
+    std::map<std::string, std::vector<int>> m_mapRankUIDs;
+    std::map<std::string, int> m_mapRankSize;
+    // Players of the world-pictures reply, by uid.
+    engine::Map<int, CUser*> m_mapWorldUsers;
+    // Level index (level - 1) to the uid of that level's best player.
+    std::map<int, int> m_vLevelTopUIDCache;
+    // Arcade challengers (stage to uid) of mode m_iArcadeChallengeModal.
+    std::map<int, int> m_mapArcadeChallenge;
+    int m_iArcadeChallengeModal = 0;
+    // Classic challengers (score to uid) of level m_iChallengeLevel.
+    std::map<int, int> m_mapChallenge;
+    int m_iChallengeLevel = 0;
+    // Players whose Facebook picture is to be uploaded as soon as it has been downloaded.
+    std::vector<int> m_vUploadHeadUIDs;
+    // Actions held back while a score upload is in flight.
+    std::vector<STNetAction> m_vWaitNetActions;
 
   private:
     CSNSManager();
     ~CSNSManager();
 
-    // Posts action `id` with the form text `params`; `extra` comes back with the reply.
-    void RequestAction(int id, const std::string& params, int extra);
-    // A reply (or its absence) of action `id`.
-    void OnActionReply(int id, int extra, CHttpResponse* response);
-    // Fills the challenger's record from a reply of action 27, caches it under `level` and returns
-    // its uid (0 when the reply names nobody).
-    int ParseArcadeChallenger(const rapidjson::Value& reply, int level);
+    // The reply of a score upload (4 or 23).
+    void OnUploadScoreReply(int errcode);
+    // Fills the challenger's record from the "status" of reply 27, caches it under the request's
+    // `extra` stage and returns its uid (0 when the reply names nobody).
+    int ParseArcadeChallenger(const rapidjson::Value& status, int extra);
 
-    engine::Map<int, CUser*> m_mapUsers;
     CUser* m_pMySelf = nullptr;
     CUser* m_pMySelfCache = nullptr;
-    std::map<int, int> m_mapArcadeChallenge;
-    int m_iArcadeChallengeModal = 0;
     std::string m_sPTCODE;
+    ENMPhoneType m_ePhoneType = ENM_PHONE_TYPE_DEFAULT;
+    ENMAPPChannelID m_eAPPChannelType = ENM_APP_CHANNEL_DEFAULT;
+    std::string m_sPublicNKey;
+    std::string m_sPublicEKey;
+    std::string m_sMd5Key;
     bool m_bIsLogined = false;
+    int m_iLoginedStatus = 0;
+    std::string m_sCacheEmail;
+    std::string m_sCachePassword;
+    std::string m_sCacheName;
+    int m_iCacheHeadID = 0;
+    int m_iCacheLoginType = 0;
+    bool m_bIsAutoLogin = false;
+    bool m_bIsActionAutoLogin = false;
     bool m_bIsFBLogined = false;
+    bool m_bIsOffLogin = false;
+    bool m_bIsNewPoint = false;
+    bool m_bIsTest = true;
     int m_iUploadStatus = 0;
 };

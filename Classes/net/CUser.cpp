@@ -17,6 +17,11 @@ CUser* CUser::create() {
     return user;
 }
 
+std::string CUser::GraphPictureUrl(int64_t id) {
+    return std::string(kGraphHost) +
+           engine::formatString("/%lld/picture?type=large", static_cast<long long>(id));
+}
+
 void CUser::initData() {
     m_sEmail.clear();
     m_sReserved.clear();
@@ -33,9 +38,6 @@ void CUser::initData() {
 }
 
 std::string CUser::getPhotoUrl() {
-    if (m_sImg.empty() && m_iUType == 0) {
-        m_sImg = std::string(kGraphHost) +
-                 engine::formatString("/%lld/picture?type=large", static_cast<long long>(m_i64Id));
-    }
+    if (m_sImg.empty() && m_iUType == 0) m_sImg = GraphPictureUrl(m_i64Id);
     return m_sImg;
 }

@@ -15,6 +15,8 @@ class CUser : public engine::Ref {
 
     // A new empty record handed to reference counting.
     static CUser* create();
+    // The Facebook Graph picture address of Facebook id `id` (HTTPS).
+    static std::string GraphPictureUrl(int64_t id);
     // Clears the service data; keeps the kind, the Facebook ids and the name.
     void initData();
     // The picture address; for a Facebook player without one it is first set to the Graph picture
@@ -33,7 +35,7 @@ class CUser : public engine::Ref {
     std::string m_sReserved;
     std::string m_sImg;
     std::string m_sEmail;
-    // Built-in head picture number ("sns_head%d.png" with id + 1).
+    // Built-in head picture number (the service's "img" when it is a number).
     int m_iHeadID = 0;
     // Number of the highest level that has a score, 0 when none.
     int m_iMaxLevel = 0;

@@ -1,4 +1,5 @@
-// The least online services: score uploads, the arcade challenger and the user cache file.
+// The online services as the game scene uses them: score uploads, the arcade challenger and the
+// user cache file.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -99,7 +100,8 @@ TEST_F(Sns, AFailedUploadIsReportedAndMarked) {
     ASSERT_TRUE(heard(1));
     EXPECT_EQ(m_heard.ids.back(), 23);
     EXPECT_EQ(m_heard.last.errcode, -1);
-    EXPECT_EQ(sns()->getUploadStatus(), 2);
+    EXPECT_FALSE(sns()->getIsNewPoint());
+    EXPECT_EQ(sns()->getUploadStatus(), 0) << "the held-back actions went out and the status is idle again";
     EXPECT_EQ(m_server.requests().at(0).body, "score=3300&modal=1&level=7&ptcode=&uuid=0");
 }
 
@@ -142,11 +144,14 @@ TEST_F(Sns, AnAnswerThatIsNotJsonIsAFailure) {
     EXPECT_EQ(m_heard.last.errcode, -1);
 }
 
-TEST_F(Sns, WithoutAServiceHostTheQueryFailsAtOnce) {
+TEST_F(Sns, WithoutAServiceHostTheQueryFailsInTheNextFrame) {
     CServiceHost::SetMainHost("");
     sns()->ActionArcadeQueryChallengeUser(1, 3, 0);
+    EXPECT_TRUE(m_heard.ids.empty()) << "never inside the call";
+    harness().frame();
     ASSERT_EQ(m_heard.ids, std::vector<int>{27});
     EXPECT_EQ(m_heard.last.errcode, -1);
+    EXPECT_EQ(m_server.requestCount(), 0u);
 }
 
 TEST_F(Sns, UsersAreMadeOnceAndTheOwnRecordIsNeverNull) {
