@@ -15,7 +15,7 @@ uint32_t bigEndian32(const unsigned char* p) {
 }
 
 std::string inflate(const std::vector<unsigned char>& compressed) {
-    std::vector<unsigned char> out(compressed.size() * 20 + 1024);
+    std::vector<unsigned char> out(1 << 20);
     uLongf size = uLongf(out.size());
     if (uncompress(out.data(), &size, compressed.data(), uLong(compressed.size())) != Z_OK)
         return "<bad zTXt>";
