@@ -24,7 +24,7 @@
 //
 // The class spans one file per behaviour: HelloWorld.cpp (scene, layer tree, frame, enter and exit),
 // HelloWorld_build.cpp (level build), HelloWorld_panel.cpp (panel buttons and replay),
-// HelloWorld_outline.cpp (plate outline), HelloWorld_pieces.cpp (plate pieces), and
+// HelloWorld_outline.cpp (plate outline), HelloWorld_plate.cpp (plate pieces), and
 // HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
 
 #include <string>
@@ -131,7 +131,7 @@ class HelloWorld : public engine::Layer {
     // Does nothing.
     void InitGangbanPoints(std::vector<engine::Vec2> points);
 
-    // --- plate pieces (HelloWorld_pieces.cpp)
+    // --- plate pieces (HelloWorld_plate.cpp)
     // Splits the level's outline into convex pieces and builds each; the initial area is their sum.
     void InitPhysicEdtorPoint();
     // Builds one piece from `count` points relative to the canvas centre, in level units (scaled in
