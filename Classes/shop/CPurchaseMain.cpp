@@ -1,38 +1,78 @@
 #include "shop/CPurchaseMain.h"
 
+#include <utility>
+
 #include "CLifeValueManager.h"
 #include "JniCallHelpers.h"
 #include "NativeUtils.h"
 #include "engine/base/log.h"
 #include "engine/input/notification_center.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/user_default.h"
+#include "shop/UIPurchaseLayer.h"
 
 using namespace engine;
 
 namespace {
 constexpr const char* kActivity = "com/zuvoplay/nativeactivity/AppActivity";
+constexpr const char* kDialogName = "UIPurchaseLayer";
 constexpr int kLivesPerPurchase = 10;
+CPurchaseMain* g_purchase = nullptr;
+
+Scene* runningScene() {
+    return Director::exists() ? Director::getInstance()->getRunningScene() : nullptr;
+}
 }  // namespace
 
 CPurchaseMain* CPurchaseMain::getInstance() {
-    static CPurchaseMain purchase;
-    return &purchase;
+    if (!g_purchase) g_purchase = new CPurchaseMain();
+    return g_purchase;
+}
+
+void CPurchaseMain::DestroyInstance() {
+    delete std::exchange(g_purchase, nullptr);
 }
 
 void CPurchaseMain::requestProducts(int productId) {
-    m_bPending = true;
-    m_iPendingType = m_iPurchaseType;
+    m_vOpenKinds.push_back(m_iPurchaseType);
     JniCallHelpers::jniCommonVoidCall("BuyHandler", kActivity, productId);
+    Scene* scene = runningScene();
+    if (!scene) {
+        log("CPurchaseMain::requestProducts: no running scene for the purchase dialog");
+        return;
+    }
+    UIPurchaseLayer* dialog = UIPurchaseLayer::create();
+    if (!dialog) return;
+    dialog->ShowUI();
+    dialog->setName(kDialogName);
+    dialog->SetStatusInfo(UIPurchaseLayer::kProcessing, "");
+    scene->addChild(dialog, 10);
 }
 
 void CPurchaseMain::SucceedCallBack(bool ok, int type) {
     log("CPurchaseMain::SucceedCallBack type=%d", type);
-    if (!m_bPending) {
+    if (m_vOpenKinds.empty()) {
         log("CPurchaseMain::SucceedCallBack: no purchase is pending, the result is ignored");
         return;
     }
-    m_bPending = false;
-    if (ok) grant(m_iPendingType);
+    const int kind = m_vOpenKinds.front();
+    m_vOpenKinds.pop_front();
+    if (ok) grant(kind);
+    showResult(ok);
+}
+
+void CPurchaseMain::showResult(bool ok) {
+    Scene* scene = runningScene();
+    if (!scene) return;
+    for (Node* child : scene->getChildren()) {
+        auto* dialog = dynamic_cast<UIPurchaseLayer*>(child);
+        if (dialog && dialog->getName() == kDialogName &&
+            dialog->getStatus() == UIPurchaseLayer::kProcessing) {
+            dialog->SetStatusInfo(ok ? UIPurchaseLayer::kSucceeded : UIPurchaseLayer::kFailed, "");
+            return;
+        }
+    }
 }
 
 void CPurchaseMain::grant(int kind) {

@@ -1,8 +1,13 @@
 #pragma once
 // CPurchaseMain: in-app purchases made on the Java side. The caller sets the purchase kind and calls
-// requestProducts; the Java side's result comes back on the main thread through SucceedCallBack,
-// which grants by the kind of the request it answers, once. A result with no request pending is
-// logged and ignored.
+// requestProducts, which asks the Java store for the product and puts a processing dialog
+// (UIPurchaseLayer, named "UIPurchaseLayer") on the running scene. The Java side answers every
+// request once, in order; its result comes back on the main thread through SucceedCallBack, which
+// answers the oldest request still open: it grants by that request's kind, once, and turns the
+// oldest dialog still processing into a success or failure message. A result with no request open
+// is logged and ignored. A result after the scene changed still grants; only the message is lost.
+
+#include <deque>
 
 // What a purchase is for (`m_iPurchaseType`).
 enum ENMPurchaseType {
@@ -15,19 +20,24 @@ class CPurchaseMain {
   public:
     // The one purchase manager, created on first use.
     static CPurchaseMain* getInstance();
+    // Drops the manager with its open requests (for tests and hosts only).
+    static void DestroyInstance();
 
-    // Asks the Java store for `productId` ("BuyHandler" (I)V) for the kind set in m_iPurchaseType.
+    // Asks the Java store for `productId` ("BuyHandler" (I)V) for the kind set in m_iPurchaseType and
+    // shows the processing dialog on the running scene at z 10 (no dialog without a running scene).
     void requestProducts(int productId);
-    // The store's answer to the pending request: grants it when `ok`; `type` is only logged.
+    // The store's answer to the oldest open request: grants it when `ok`; `type` is only logged.
     void SucceedCallBack(bool ok, int type);
 
-    // The kind of the next (or pending) purchase; set by the caller before requestProducts.
+    // The kind of the next purchase; set by the caller before requestProducts.
     int m_iPurchaseType = ENM_PURCHASE_SHOP_LIVES;
 
   private:
     CPurchaseMain() = default;
     void grant(int kind);
+    // Shows the result on the oldest dialog of the running scene that is still processing.
+    static void showResult(bool ok);
 
-    bool m_bPending = false;
-    int m_iPendingType = ENM_PURCHASE_SHOP_LIVES;
+    // The kinds of the requests not answered yet, oldest first.
+    std::deque<int> m_vOpenKinds;
 };

@@ -1,0 +1,26 @@
+#include "shop/CPropBarGame.h"
+
+#include "game/HelloWorld.h"
+#include "resources/CConfig.h"
+
+namespace {
+HelloWorld* runningGame() {
+    return CConfig::GetInstance()->m_pGameLayer;
+}
+}  // namespace
+
+void CPropBarGame::InitAllProps(int type) {
+    if (HelloWorld* game = runningGame()) game->InitAllProps(type);
+}
+
+// STAND-IN (game scene): HelloWorld::IsTimePause, the level countdown's switch, has not landed yet;
+// until it does the balloon leaves the countdown running.
+void CPropBarGame::IsTimePause(engine::Node* /*gameLayer*/, bool /*stop*/) {}
+
+// STAND-IN (game scene): HelloWorld::JinbiGengxin, an empty hook, has not landed yet.
+void CPropBarGame::JinbiGengxin() {}
+
+bool CPropBarGame::IsPlayRunning() {
+    const HelloWorld* game = runningGame();
+    return game && game->m_bPlaying;
+}
