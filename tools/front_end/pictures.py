@@ -37,7 +37,6 @@ FLAT = (
         ("res/btn_arcade.png", 220, 96, (230, 80, 80, 255)),
         ("res/btn_facebook.png", 220, 96, (59, 89, 152, 255)),
         ("res/btn_logout.png", 220, 96, (120, 120, 140, 255)),
-        ("ui_res/btn_next_border.png", 120, 80, (200, 200, 200, 255)),
         # level map pictures preloaded by the loading scene
         ("LevelMap/ui_map_0.png", 640, 960, (30, 90, 150, 255)),
         ("LevelMap/lastPic.png", 640, 480, (200, 230, 250, 255)),
