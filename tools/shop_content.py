@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Writes the content of the in-game prop bar, the sea scenery and the purchase dialog into Resources/.
+
+- Pictures: flat fills with a darker border (placeholder_images.py's look), sized as the code uses
+  them: prop buttons 150 x 150 (shown at scale 0.4), the bag 140 x 140, waves 672 x 960 (the design
+  screen plus the 15-point sway on each side), fish crossing the screen, the locked tips.
+- "plist/velmarinto.fnt": a bitmap font of printable ASCII in equal cells of its page
+  "plist/velmarinto.png" (advance 18, lines 32 high), so numbers and the dialog texts measure
+  predictably.
+- "plist/game_bg.plist" with "plist/game_bg.png": the sea frames "game_bg_%d_1.png" (64 x 960,
+  stretched across the screen) and "game_bg_%d_2.png" (64 x 64 tiles) of seas 1 to 5.
+- "ui_facebook/UIPurchaseLayer.csb": the purchase dialog; a full-screen panel keeps touches from the
+  screen below while it is up.
+- Sounds: one silent MPEG frame under each ".mp3" name and a short silent WAV (the audio engine only
+  records what is played).
+Run from anywhere; the output is committed, so the build never runs this.
+"""
+
+import json
+import os
+import struct
+import sys
+import zlib
+
+sys.dont_write_bytecode = True  # no cache folder beside the committed tools
+from placeholder_images import chunk, png  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources")
+
+PROP_COLOURS = {"elecCut": (240, 150, 40, 255), "bubbom": (235, 110, 170, 255), "time": (80, 160, 230, 255)}
+GREY = (130, 130, 130, 255)
+WAVE_COLOURS = [(40, 110, 170, 255), (50, 130, 160, 255), (30, 100, 120, 255), (90, 150, 200, 255),
+                (70, 60, 90, 255)]
+
+# (path under Resources/, width, height, fill RGBA)
+PICTURES = (
+    [(f"ui_res/{name}.png", 150, 150, fill) for name, fill in PROP_COLOURS.items()] +
+    [(f"ui_res/{name}_2.png", 150, 150, GREY) for name in PROP_COLOURS] +
+    [(f"ui_res/ts_shop_locked_{level}{mode}.png", 460, 120, (250, 230, 180, 255))
+     for level in (15, 30, 45) for mode in ("", "_arcade")] +
+    [
+        ("ui_res/bag1.png", 140, 140, (150, 100, 60, 255)),     # the bag, folded
+        ("ui_res/bag2.png", 140, 140, (180, 130, 80, 255)),     # the bag, open
+        ("ui_res/bag3.png", 100, 100, (200, 170, 120, 255)),    # what rises out of the open bag
+        ("ui_res/daojucd.png", 150, 150, (0, 0, 0, 140)),       # the cool-down ring over a button
+        ("ui_res/tishi_bg.png", 520, 300, (40, 40, 60, 230)),   # under a locked tip
+        ("LevelMap/NewFishes1.png", 180, 90, (20, 60, 90, 160)),
+        ("LevelMap/NewFishes.png", 200, 100, (20, 60, 90, 160)),
+        ("LevelMap/eyu.png", 240, 90, (30, 70, 40, 160)),
+        ("LevelMap/tuying.png", 420, 260, (0, 0, 0, 110)),      # the large shadow above the field
+        ("ui_facebook/purchase_board.png", 500, 360, (245, 235, 210, 255)),
+        ("ui_facebook/purchase_btn_close.png", 180, 70, (90, 180, 90, 255)),
+    ] +
+    [(f"qiege/wave/bg_wave{t}_{v}.png", 672, 960, fill if v == 0 else fill[:3] + (120,))
+     for t, fill in enumerate(WAVE_COLOURS) for v in (0, 1)]
+)
+
+# The bitmap font.
+FONT = "plist/velmarinto"
+CELL_W, CELL_H, COLUMNS = 20, 32, 16
+FIRST, LAST = 32, 126
+GLYPH_W, GLYPH_H, X_OFFSET, Y_OFFSET = 16, 26, 1, 3
+ADVANCE, SPACE_ADVANCE, LINE_HEIGHT, BASE = 18, 10, 32, 27
+PAGE_W, PAGE_H = CELL_W * COLUMNS, CELL_H * ((LAST - FIRST) // COLUMNS + 1)
+
+# The sea sheet: the five 64 x 960 strips side by side, then the five tiles along the top.
+SEA_W, SEA_H, TILE = 640, 960, 64
+SEA_COLOURS = [(30, 90, 150), (40, 110, 140), (30, 80, 110), (70, 130, 180), (60, 50, 80)]
+
+SOUNDS = ["sound/menu_click.wav", "sound/menu_warning.mp3", "sound/item_jiguang.mp3", "sound/FRE.mp3",
+          "sound/item_BOOM.mp3", "sound/game_timeover.mp3"]
+
+
+def png_of(width, height, pixel):
+    rows = []
+    for y in range(height):
+        row = bytearray([0])  # filter type: none
+        for x in range(width):
+            row.extend(pixel(x, y))
+        rows.append(bytes(row))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+
+
+def cell_of(code):
+    index = code - FIRST
+    return (index % COLUMNS) * CELL_W, (index // COLUMNS) * CELL_H
+
+
+def font_pixel(x, y):
+    code = FIRST + (y // CELL_H) * COLUMNS + x // CELL_W
+    inside = x % CELL_W < GLYPH_W and y % CELL_H < GLYPH_H
+    return (255, 255, 255, 255) if code != 32 and code <= LAST and inside else (0, 0, 0, 0)
+
+
+def font_text():
+    lines = [
+        'info face="Velmarinto" size=28 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 '
+        'aa=1 padding=0,0,0,0 spacing=1,1',
+        f"common lineHeight={LINE_HEIGHT} base={BASE} scaleW={PAGE_W} scaleH={PAGE_H} pages=1 packed=0",
+        'page id=0 file="velmarinto.png"',
+        f"chars count={LAST - FIRST + 1}",
+    ]
+    for code in range(FIRST, LAST + 1):
+        x, y = cell_of(code)
+        if code == 32:
+            lines.append(f"char id=32 x={x} y={y} width=0 height=0 xoffset=0 yoffset=0 "
+                         f"xadvance={SPACE_ADVANCE} page=0 chnl=15")
+        else:
+            lines.append(f"char id={code} x={x} y={y} width={GLYPH_W} height={GLYPH_H} "
+                         f"xoffset={X_OFFSET} yoffset={Y_OFFSET} xadvance={ADVANCE} page=0 chnl=15")
+    return ("\n".join(lines) + "\n").encode("ascii")
+
+
+def sea_pixel(x, y):
+    if x < 5 * TILE:
+        return SEA_COLOURS[x // TILE] + (255,)
+    if y < TILE:
+        r, g, b = SEA_COLOURS[(x - 5 * TILE) // TILE]
+        return (min(255, r + 40), min(255, g + 40), min(255, b + 40), 255)
+    return (0, 0, 0, 0)
+
+
+def sea_sheet():
+    frames = {}
+    for n in range(1, 6):
+        frames[f"game_bg_{n}_1.png"] = {"rect": [(n - 1) * TILE, 0, TILE, SEA_H]}
+        frames[f"game_bg_{n}_2.png"] = {"rect": [(5 + n - 1) * TILE, 0, TILE, TILE]}
+    return (json.dumps({"texture": "game_bg.png", "frames": frames}, indent=2) + "\n").encode("ascii")
+
+
+def purchase_scene():
+    board_w = 500
+    text = {"kind": "TextBMFont", "fnt": f"{FONT}.fnt"}
+    data = {"root": {"kind": "Layer", "name": "UIPurchaseLayer", "children": [
+        {"kind": "Layout", "name": "panel_block", "size": [640, 960], "touchEnabled": True,
+         "backgroundColorType": "solid", "backgroundColor": [0, 0, 0], "backgroundOpacity": 150},
+        {"kind": "ImageView", "name": "img_board", "image": "ui_facebook/purchase_board.png",
+         "position": [320, 480], "children": [
+             dict(text, name="fnt_lb_title", text="PURCHASE IS PROCESSING", position=[board_w / 2, 260]),
+             dict(text, name="fnt_lb_tip", text="PLEASE WAIT...", position=[board_w / 2, 180]),
+             {"kind": "Button", "name": "btn_1", "normal": "ui_facebook/purchase_btn_close.png",
+              "position": [board_w / 2, 70]},
+         ]},
+    ]}}
+    return (json.dumps(data, indent=2) + "\n").encode("ascii")
+
+
+def silent_mp3():
+    # One MPEG-1 Layer III frame (128 kbit/s, 44.1 kHz, joint stereo) of zeroed side information and
+    # main data: a decoder plays it as 26 ms of silence.
+    header = bytes([0xFF, 0xFB, 0x90, 0x44])
+    return header + bytes(417 - len(header))
+
+
+def silent_wav():
+    rate, samples = 22050, 441  # 20 ms, 16-bit mono
+    data = bytes(2 * samples)
+    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate * 2, 2, 16)
+    return (b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) +
+            fmt + b"data" + struct.pack("<I", len(data)) + data)
+
+
+def write(path, data):
+    target = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "wb") as out:
+        out.write(data)
+    print(path)
+
+
+def main():
+    for path, width, height, fill in PICTURES:
+        write(path, png(width, height, fill))
+    write(f"{FONT}.fnt", font_text())
+    write(f"{FONT}.png", png_of(PAGE_W, PAGE_H, font_pixel))
+    write("plist/game_bg.plist", sea_sheet())
+    write("plist/game_bg.png", png_of(SEA_W, SEA_H, sea_pixel))
+    write("ui_facebook/UIPurchaseLayer.csb", purchase_scene())
+    for path in SOUNDS:
+        write(path, silent_wav() if path.endswith(".wav") else silent_mp3())
+
+
+if __name__ == "__main__":
+    main()
