@@ -1,17 +1,36 @@
 #include "zuvoads/CAdsManager.h"
 
+#include "NativeUtils.h"
 #include "engine/base/log.h"
 #include "engine/network/http_client.h"
 #include "engine/network/http_request.h"
-#include "engine/network/http_response.h"
+#include "engine/storage/file_utils.h"
 #include "net/CServiceHost.h"
 #include "net/UrlEncode.h"
 
 using namespace engine;
 
+namespace {
+
+CAdsManager*& instance() {
+    static CAdsManager* manager = nullptr;
+    return manager;
+}
+
+void reportAssertion(const char* message) {
+    log("Assertion: %s (Classes/zuvoads/CAdsManager)", message);
+}
+
+}  // namespace
+
 CAdsManager* CAdsManager::GetInstance() {
-    static CAdsManager manager;
-    return &manager;
+    if (!instance()) instance() = new CAdsManager();
+    return instance();
+}
+
+void CAdsManager::DestroyInstance() {
+    delete instance();
+    instance() = nullptr;
 }
 
 void CAdsManager::InitConfig(const std::string& productCode) {
@@ -21,7 +40,7 @@ void CAdsManager::InitConfig(const std::string& productCode) {
 
 void CAdsManager::ActionRequestPopAd() {
     if (m_iRequestState != 0) return;
-    if (m_sPTCode.empty()) log("Assertion: CAdsManager invalid ptcode. (Classes/zuvoads/CAdsManager)");
+    if (m_sPTCode.empty()) reportAssertion("CAdsManager invalid ptcode.");
     const std::string url = CServiceHost::UrlFor("services/moregame!pop.action");
     if (url.empty()) {
         log("CAdsManager: no service host is set, the promotion is not asked for");
@@ -34,19 +53,40 @@ void CAdsManager::ActionRequestPopAd() {
     request->setUrl(url);
     request->setRequestData(body.data(), body.size());
     request->setResponseCallback(
-        [this](HttpClient* client, HttpResponse* response) { onHttpCompleted(client, response); });
+        [](HttpClient* client, HttpResponse* response) { GetInstance()->onHttpCompleted(client, response); });
     HttpClient::getInstance()->send(request);
     request->release();
 }
 
-void CAdsManager::onHttpCompleted(HttpClient* /*client*/, HttpResponse* response) {
-    if (!response || !response->isSucceed()) {
-        if (response) {
-            log("response failed-------------------------------------");
-            log("error buffer: %s", response->getErrorBuffer().c_str());
-        }
-        m_iRequestState = 0;
-        return;
+bool CAdsManager::IsPopAdsReady() {
+    if (!NativeUtils::isAd) return false;
+    const std::string& path = m_PopAdEntity.m_sPath;
+    if (m_PopAdEntity.m_iAgid > 0 && !path.empty() && FileUtils::getInstance()->isFileExist(path)) {
+        log("CAdsManager isExist Ad img!!");
+        return true;
     }
-    m_iRequestState = 2;
+    log("CAdsManager not isExist Ad img!! %s", path.c_str());
+    return false;
+}
+
+CAdEntity CAdsManager::GetPopAdEntity() {
+    if (m_sPTCode.empty()) reportAssertion("CAdsManager invalid ptcode.");
+    return m_PopAdEntity;
+}
+
+std::string CAdsManager::getPopAdFilepath(const std::string& name) {
+    return formatString("%szuvo_ad_pop_%s", FileUtils::getInstance()->getWritablePath().c_str(),
+                        name.c_str());
+}
+
+void CAdsManager::requestPicture(const std::string& address, const std::string& name) {
+    auto* request = new HttpRequest();
+    request->setRequestType(HttpRequest::Type::Get);
+    request->setUrl(address);
+    request->setTag(name);
+    request->setResponseCallback([](HttpClient* client, HttpResponse* response) {
+        GetInstance()->onHttpDownloadCompleted(client, response);
+    });
+    HttpClient::getInstance()->send(request);
+    request->release();
 }

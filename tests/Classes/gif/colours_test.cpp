@@ -188,11 +188,8 @@ TEST_F(GifConversion, LongRunsOfOneColourDecode) {
 
 TEST_F(GifConversion, PictureMadeByAnotherEncoder) {
     // A widely published 10 x 10 sample of four colours: white, red, blue, black.
-    const Bytes gif = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x0A, 0x00, 0x0A, 0x00, 0x91, 0x00, 0x00, 0xFF,
-                       0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
-                       0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x0A, 0x00,
-                       0x00, 0x02, 0x16, 0x8C, 0x2D, 0x99, 0x87, 0x2A, 0x1C, 0xDC, 0x33, 0xA0, 0x02, 0x75,
-                       0xEC, 0x95, 0xFA, 0xA8, 0xDE, 0x60, 0x8C, 0x04, 0x91, 0x4C, 0x01, 0x00, 0x3B};
+    const Bytes gif = fixture("four_colours_10x10.gif");
+    ASSERT_EQ(gif.size(), 69u);
     const char* rows[10] = {"1111122222", "1111122222", "1111122222", "1110000222", "1110000222",
                             "2220000111", "2220000111", "2222211111", "2222211111", "2222211111"};
     const Rgb colours[3] = {kWhite, {255, 0, 0}, {0, 0, 255}};
@@ -204,9 +201,8 @@ TEST_F(GifConversion, PictureMadeByAnotherEncoder) {
 }
 
 TEST_F(GifConversion, TheSmallestTransparentPixel) {
-    const Bytes gif = {'G',  'I', 'F', '8', '9',  'a',  1, 0, 1, 0,    0x80, 0, 0,    0xff, 0xff,
-                       0xff, 0,   0,   0,   0x21, 0xf9, 4, 1, 0, 0,    0,    0, 0x2c, 0,    0,
-                       0,    0,   1,   0,   1,    0,    0, 2, 2, 0x44, 1,    0, 0x3b};
+    const Bytes gif = fixture("transparent_pixel.gif");
+    ASSERT_EQ(gif.size(), 43u);
     const std::vector<uint32_t> got = pixels(convert(gif), 1, 1);
     EXPECT_EQ(got[0] & 0xff, 0u);
 }

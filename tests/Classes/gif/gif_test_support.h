@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,12 @@ namespace gif_testing {
 
 const Rgb kBlack = {0, 0, 0};
 const Rgb kWhite = {255, 255, 255};
+
+// The bytes of tests/fixtures/gif/`name`.
+inline Bytes fixture(const std::string& name) {
+    std::ifstream in(std::string(PLATECUT_FIXTURES) + "/gif/" + name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // 0xRRGGBBAA of an opaque `colour`.
 inline uint32_t opaque(const Rgb& colour) {
