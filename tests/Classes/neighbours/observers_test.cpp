@@ -1,10 +1,13 @@
-// CNetworkSubject: observers added once, removal safe inside a notification.
+// The observer subjects of the online services: network observers added once, removal and addition
+// safe inside a notification (nested ones included), Facebook observers listed as often as added.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "net/CDownloadSubject.h"
 #include "net/CNetworkSubject.h"
+#include "net/CSubject.h"
 
 namespace {
 
@@ -83,6 +86,105 @@ TEST(NetworkSubject, RemovingAStrangerOrNothingIsHarmless) {
     subject.DelNetworkObserver(nullptr);
     subject.NotifyNetworkObserver(3, state(0, -1));
     EXPECT_TRUE(stranger.ids.empty());
+}
+
+TEST(NetworkSubject, ASelfRemovedObserverLeavesNoEntryAfterThePass) {
+    CNetworkSubject subject;
+    Observer leaving([&](Observer& o) { subject.DelNetworkObserver(&o); });
+    Observer staying;
+    subject.AddNetworkObserver(&leaving);
+    subject.AddNetworkObserver(&staying);
+    subject.NotifyNetworkObserver(1, state(0, -1));
+    EXPECT_EQ(subject.GetNetworkObserverCount(), 1u);
+    subject.DelNetworkObserver(&staying);
+    EXPECT_EQ(subject.GetNetworkObserverCount(), 0u) << "outside a pass an entry goes at once";
+}
+
+TEST(NetworkSubject, AnObserverAddedDuringAPassIsFirstCalledByTheNextOne) {
+    CNetworkSubject subject;
+    Observer late;
+    Observer adding([&](Observer&) { subject.AddNetworkObserver(&late); });
+    subject.AddNetworkObserver(&adding);
+    subject.NotifyNetworkObserver(1, state(0, -1));
+    EXPECT_TRUE(late.ids.empty());
+    subject.NotifyNetworkObserver(2, state(0, -1));
+    EXPECT_EQ(late.ids, std::vector<int>{2});
+    EXPECT_EQ(adding.ids, (std::vector<int>{1, 2}));
+}
+
+TEST(NetworkSubject, ANotificationInsideANotificationSkipsNobody) {
+    // The first observer leaves and causes a second notification from inside its own call, as a
+    // screen does when an answer from the cache arrives inside a request.
+    CNetworkSubject subject;
+    Observer second;
+    Observer third;
+    Observer first([&](Observer& o) {
+        if (o.ids.size() > 1) return;
+        subject.DelNetworkObserver(&o);
+        subject.NotifyNetworkObserver(2, state(0, -1));
+    });
+    subject.AddNetworkObserver(&first);
+    subject.AddNetworkObserver(&second);
+    subject.AddNetworkObserver(&third);
+    subject.NotifyNetworkObserver(1, state(0, -1));
+    EXPECT_EQ(first.ids, std::vector<int>{1});
+    EXPECT_EQ(second.ids, (std::vector<int>{2, 1}));
+    EXPECT_EQ(third.ids, (std::vector<int>{2, 1}));
+    EXPECT_EQ(subject.GetNetworkObserverCount(), 2u);
+}
+
+TEST(DownloadSubject, FollowsTheRulesOfTheNetworkSubject) {
+    CDownloadSubject subject;
+    Observer leaving([&](Observer& o) { subject.DelDownloadObserver(&o); });
+    Observer staying;
+    subject.AddDownloadObserver(&leaving);
+    subject.AddDownloadObserver(&leaving);
+    subject.AddDownloadObserver(&staying);
+    subject.NotifyDownloadObserver(77, state(0, -1));
+    subject.NotifyDownloadObserver(78, state(-1, -1));
+    EXPECT_EQ(leaving.ids, std::vector<int>{77});
+    EXPECT_EQ(staying.ids, (std::vector<int>{77, 78}));
+    EXPECT_FALSE(staying.last.success);
+}
+
+class FacebookObserver : public ::Observer {
+  public:
+    explicit FacebookObserver(std::function<void()> onCall = nullptr) : m_onCall(std::move(onCall)) {}
+    void OnNotify(int event, int error) override {
+        events.push_back(event);
+        errors.push_back(error);
+        if (m_onCall) m_onCall();
+    }
+    std::vector<int> events;
+    std::vector<int> errors;
+
+  private:
+    std::function<void()> m_onCall;
+};
+
+TEST(FacebookSubject, AnObserverAddedTwiceIsCalledTwiceAndRemovedOneEntryAtATime) {
+    CSubject subject;
+    FacebookObserver observer;
+    subject.AddObserver(&observer);
+    subject.AddObserver(&observer);
+    subject.NotifyObserver(8, 0);
+    EXPECT_EQ(observer.events, (std::vector<int>{8, 8}));
+    subject.DelObserver(&observer);
+    subject.NotifyObserver(9, -1);
+    EXPECT_EQ(observer.events, (std::vector<int>{8, 8, 9}));
+    EXPECT_EQ(observer.errors.back(), -1);
+}
+
+TEST(FacebookSubject, RemovingDuringANotificationIsSafe) {
+    CSubject subject;
+    FacebookObserver later;
+    FacebookObserver first([&] { subject.DelObserver(&later); });
+    subject.AddObserver(&first);
+    subject.AddObserver(&later);
+    subject.NotifyObserver(0, 0);
+    subject.NotifyObserver(3, 0);
+    EXPECT_EQ(first.events, (std::vector<int>{0, 3}));
+    EXPECT_TRUE(later.events.empty());
 }
 
 }  // namespace
