@@ -15,6 +15,7 @@
 #include "net/CHttpResponse.h"
 #include "net/CNetworkManager.h"
 #include "net/CSNSManager.h"
+#include "net/PictureBytes.h"
 #include "patch.h"
 
 using engine::log;
@@ -183,8 +184,13 @@ void CSNSRequest::OnDownloadPhotoCallback(CHttpClient* /*client*/, CHttpResponse
 }
 
 bool CSNSRequest::savePhoto(const std::vector<char>& bytes, const std::string& path) {
-    const std::vector<unsigned char> data(bytes.begin(), bytes.end());
-    if (engine::FileUtils::getInstance()->writeDataToFile(data, path)) return true;
+    std::vector<unsigned char> picture;
+    if (!PictureBytesToStore(bytes, picture)) {
+        log("CSNSRequest::OnDownloadPhotoCallback: the reply is no picture that can be shown, nothing is "
+            "kept");
+        return false;
+    }
+    if (engine::FileUtils::getInstance()->writeDataToFile(picture, path)) return true;
     log("CSNSRequest::OnDownloadPhotoCallback: the picture could not be written to %s", path.c_str());
     return false;
 }

@@ -5,8 +5,9 @@
 // into an HttpState: an action's reply counts only when the transfer ended with a 2xx status and the
 // body is a JSON object or array (nothing but white space after it); it then goes to
 // CSNSManager::OnNetworkCallbackDataParse, failures included, so every sent action is answered once.
-// A downloaded picture is written to the writable path (through a temporary file), uploaded when its
-// player waits for that, and announced to the network manager's download observers. The network
+// A downloaded picture is kept in the writable path when it is a PNG, a JPEG or a GIF (stored as
+// PNG), through a temporary file; it is then uploaded when its player waits for that; either way
+// the network manager's download observers hear of it. The network
 // manager holds each carrier until it is done; the carrier then removes itself. Form bodies are
 // never logged. Main thread only.
 
@@ -70,7 +71,7 @@ class CSNSRequest : public engine::Ref {
     void OnDownloadPhotoCallback(CHttpClient* client, CHttpResponse* response);
     // Keeps `reply` when it is JSON, then completes.
     void efficacyData(std::string reply);
-    // Writes a downloaded picture to `path`; false (logged) when it could not be written.
+    // Keeps a downloaded picture at `path`; false (logged) when it is no picture or could not be written.
     static bool savePhoto(const std::vector<char>& bytes, const std::string& path);
     // Starts the upload of the downloaded picture when its player waits for it.
     void uploadWaitingPhoto(const std::string& path) const;

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The first bytes of a JPEG file, enough for a picture to count as one.
+const std::string kJpeg("\xFF\xD8\xFF\xE0jpeg", 8);
+
 using netcore_testing::NetcoreTest;
 using netcore_testing::Recorder;
 using testing_support::HttpServer;
@@ -46,7 +49,7 @@ class Pictures : public NetcoreTest {
 };
 
 TEST_F(Pictures, APictureIsDownloadedOncePerRunAndAnnounced) {
-    const std::string bytes("\xFF\xD8\xFF\0jpeg", 8);
+    const std::string bytes = kJpeg + std::string("\0tail", 5);
     picture("/pic/12345.jpg", bytes);
     network()->OnDownloadAction(12345, m_server.url("/pic/12345.jpg"));
     network()->OnDownloadAction(12345, m_server.url("/pic/12345.jpg"));
@@ -73,6 +76,26 @@ TEST_F(Pictures, AFailedDownloadWritesNothingAndIsNotTriedAgain) {
     EXPECT_EQ(network()->GetRunningRequestCount(), 0u);
 }
 
+TEST_F(Pictures, AGifIsKeptAsPngUnderTheJpegName) {
+    const std::string gif = engine::FileUtils::getInstance()->getStringFromFile(
+        std::string(PLATECUT_FIXTURES) + "/gif/four_colours_10x10.gif");
+    ASSERT_FALSE(gif.empty());
+    picture("/pic/3.gif", gif);
+    network()->OnDownloadAction(3, m_server.url("/pic/3.gif"));
+    ASSERT_TRUE(frameUntil([&] { return !m_downloads.heard.empty(); }));
+    EXPECT_TRUE(m_downloads.last().success);
+    EXPECT_EQ(file("3").compare(0, 8, "\x89PNG\r\n\x1A\n"), 0);
+}
+
+TEST_F(Pictures, AReplyThatIsNoPictureIsNotKept) {
+    // A portal's page answered with 200 would otherwise stand in the cache for good.
+    picture("/pic/6.jpg", "<html>sign in first</html>");
+    network()->OnDownloadAction(6, m_server.url("/pic/6.jpg"));
+    ASSERT_TRUE(frameUntil([&] { return !m_downloads.heard.empty(); }));
+    EXPECT_FALSE(m_downloads.last().success);
+    EXPECT_FALSE(exists("6"));
+}
+
 TEST_F(Pictures, OnlyHttpAddressesAreFetched) {
     network()->OnDownloadAction(4, "file:///etc/passwd");
     EXPECT_TRUE(m_downloads.heard.empty());
@@ -84,15 +107,25 @@ TEST_F(Pictures, OnlyHttpAddressesAreFetched) {
 
 TEST_F(Pictures, ADownloadIsAnnouncedUnderTheLow32BitsOfTheId) {
     const long long id = (1LL << 32) + 7;
-    picture("/pic/big.jpg", "x");
+    picture("/pic/big.jpg", kJpeg);
     network()->OnDownloadAction(id, m_server.url("/pic/big.jpg"));
     ASSERT_TRUE(frameUntil([&] { return !m_downloads.heard.empty(); }));
     EXPECT_EQ(m_downloads.ids(), std::vector<int>{7});
-    EXPECT_EQ(file(std::to_string(id)), "x");
+    EXPECT_EQ(file(std::to_string(id)), kJpeg);
+}
+
+TEST_F(Pictures, APictureAwaitedForUploadWaitsWhenTheDownloadFails) {
+    picture("/pic/78.jpg", "gone", 404);
+    sns()->m_vUploadHeadUIDs = {78};
+    network()->OnDownloadAction(78, m_server.url("/pic/78.jpg"));
+    ASSERT_TRUE(frameUntil([&] { return !m_downloads.heard.empty(); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sns()->m_vUploadHeadUIDs, std::vector<int>{78});
+    EXPECT_EQ(m_server.requestCount(), 1u);
 }
 
 TEST_F(Pictures, APictureAwaitedForUploadGoesToTheServiceOnceDownloaded) {
-    picture("/pic/77.jpg", "picture-bytes");
+    picture("/pic/77.jpg", kJpeg);
     reply("/services/fbuploadimg27.action", R"({"errcode":0})");
     sns()->m_vUploadHeadUIDs = {76, 77};
     network()->OnDownloadAction(77, m_server.url("/pic/77.jpg"));
