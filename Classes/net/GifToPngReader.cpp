@@ -296,7 +296,6 @@ ImageResult GifReader::DecodeGifImage(int left, int top, int width, int height, 
     // Whatever follows the last pixel is read past; a stream that ends inside it fails at the
     // next block.
     m_lzw.finish();
-    m_control = GraphicControl();
     return ImageResult::Decoded;
 }
 

@@ -139,6 +139,24 @@ TEST_F(GifConversion, RandomlyDamagedStreamsAreReadSafely) {
     EXPECT_GT(converted, 0);
 }
 
+TEST_F(GifConversion, RandomImageDataIsDecodedSafely) {
+    // Codes of every kind in any order: undefined entries, early ends, clear codes, full tables.
+    std::mt19937 random(99);
+    for (int round = 0; round < 600; ++round) {
+        const int codeSize = 2 + round % 7;
+        Bytes codes(1 + random() % 700);
+        for (unsigned char& byte : codes) byte = static_cast<unsigned char>(random());
+        GifBuilder gif(16, 16, colourful(1 << codeSize));
+        gif.imageWithData(16, 16, imageData(codeSize, codes)).trailer();
+        Bytes png;
+        if (gifDataToPng(gif.bytes(), png, m_messages.stream())) {
+            int width = 0;
+            int height = 0;
+            ASSERT_EQ(pngPixels(png, width, height).size(), 256u) << "round " << round;
+        }
+    }
+}
+
 TEST_F(GifConversion, EveryMessageLineBeginsWithTheConvertersName) {
     converts(withoutLast(richGif()));
     converts(Bytes{'x'});
