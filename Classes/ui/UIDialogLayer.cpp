@@ -68,7 +68,7 @@ void UIDialogLayer::startEntry(Node* board) {
     slideIn(board, board->getPosition());
 }
 
-void UIDialogLayer::slideIn(Node* board, const Vec2& target) {
+void UIDialogLayer::slideIn(Node* board, Vec2 target) {
     CConfig::PopupWindowMoveDown(board, target);
 }
 

@@ -57,8 +57,8 @@ class UIDialogLayer : public CBaseLayer {
     // The widget `name` among `parent`'s children with the touch-end handling bound, the engine's
     // pressed zoom switched on when `pressedZoom`; null (logged) when `parent` has none.
     engine::ui::Widget* bindButton(engine::Node* parent, const std::string& name, bool pressedZoom);
-    // The slide-in of the board to `target`.
-    static void slideIn(engine::Node* board, const engine::Vec2& target);
+    // The slide-in of the board to `target` (a copy: the board's own position changes at the start).
+    static void slideIn(engine::Node* board, engine::Vec2 target);
     // Removes the dialog from its parent, with clean-up.
     void close();
 

@@ -2,16 +2,293 @@
 // leave for the target once every load has completed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/anim/armature.h"
+#include "engine/anim/armature_data_manager.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/render/texture.h"
+#include "engine/scene/transition.h"
+#include "engine/text/label.h"
+#include "engine/ui/widget.h"
+#include "game/HelloWorld.h"
 #include "tests/Classes/ui/ui_fixture.h"
 #include "ui/UILoadingScene.h"
 
 namespace {
 
-class LoadingScene : public ui_testing::UiTest {};
+using engine::Label;
+using engine::Vec2;
 
-TEST_F(LoadingScene, TheTitleTargetEndsOnTheTitle) {
-    harness().runScene(UILoadingScene::CreateScene(SCENE_START));
+class LoadingScene : public ui_testing::UiTest {
+  protected:
+    // Makes a loading scene for `target`, runs it and gives its layer.
+    UILoadingScene* run(SCENENAMES target) {
+        harness().runScene(UILoadingScene::CreateScene(target));
+        return runningLayer<UILoadingScene>();
+    }
+
+    // The layer's label whose text starts with "LOADING", or null.
+    static Label* loadingLabel(UILoadingScene* layer) {
+        for (engine::Node* child : layer->getChildren()) {
+            auto* label = dynamic_cast<Label*>(child);
+            if (label && label->getString().rfind("LOADING", 0) == 0) return label;
+        }
+        return nullptr;
+    }
+
+    // The layer's other label (the tip), or null.
+    static Label* tipLabel(UILoadingScene* layer) {
+        for (engine::Node* child : layer->getChildren()) {
+            auto* label = dynamic_cast<Label*>(child);
+            if (label && label->getString().rfind("LOADING", 0) != 0) return label;
+        }
+        return nullptr;
+    }
+
+    bool fadingOut() {
+        return dynamic_cast<engine::TransitionFade*>(director()->getRunningScene()) != nullptr;
+    }
+};
+
+std::vector<std::string> pagesOf(const UILoadingScene* layer) {
+    std::vector<std::string> pages;
+    for (const std::string& file : layer->m_vImageFiles) {
+        if (file.rfind("LevelMap/ui_map_", 0) == 0) pages.push_back(file);
+    }
+    return pages;
+}
+
+struct CountCase {
+    SCENENAMES target;
+    size_t otherPictures;  // besides the level-map pages
+    size_t armatures;
+};
+
+class LoadingCounts : public LoadingScene, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(LoadingCounts, EachTargetAsksForItsFiles) {
+    const CountCase& c = GetParam();
+    CConfig::GetInstance()->m_iCurrentLevel = 100;
+    UILoadingScene* layer = run(c.target);
+    ASSERT_NE(layer, nullptr);
+    const size_t pages = pagesOf(layer).size();
+    EXPECT_EQ(layer->m_vImageFiles.size() - pages, c.otherPictures);
+    EXPECT_EQ(layer->m_vArmatureFiles.size(), c.armatures);
+    EXPECT_EQ(pages, c.target == SCENE_GAME ? 0u : 6u) << "the backdrop and pages 7 to 11";
+
+    ASSERT_TRUE(frameUntil([&] { return layer->m_iTotalNum > 0; }));
+    const std::string total = std::to_string(layer->m_vImageFiles.size() + layer->m_vArmatureFiles.size());
+    EXPECT_TRUE(harness().log().contains("UILoadingScene::OnLoading=====m_iTotalNum=" + total));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, LoadingCounts,
+                         ::testing::Values(CountCase{SCENE_START, 7, 16}, CountCase{SCENE_SELECTLEVEL, 6, 14},
+                                           CountCase{SCENE_GAMEMODE, 6, 14}, CountCase{SCENE_GAME, 6, 21}));
+
+struct PageCase {
+    int level;
+    std::vector<int> pages;
+};
+
+class LoadingPages : public LoadingScene, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(LoadingPages, TheMapPicturesAreTheBackdropAndUpToTwoPagesAroundTheCurrentLevel) {
+    CConfig::GetInstance()->m_iCurrentLevel = GetParam().level;
+    UILoadingScene* layer = run(SCENE_SELECTLEVEL);
+    std::vector<std::string> expected = {"LevelMap/ui_map_0.png"};
+    for (int page : GetParam().pages) expected.push_back("LevelMap/ui_map_" + std::to_string(page) + ".png");
+    EXPECT_EQ(pagesOf(layer), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LoadingPages,
+                         ::testing::Values(PageCase{1, {1, 2, 3}}, PageCase{10, {1, 2, 3}},
+                                           PageCase{11, {1, 2, 3, 4}}, PageCase{100, {7, 8, 9, 10, 11}},
+                                           PageCase{239, {19, 20, 21}}, PageCase{250, {19, 20, 21}}));
+
+TEST_F(LoadingScene, TheTitleTargetBuildsTheTwentyOnePageNodesInOrder) {
+    UILoadingScene::CreateScene(SCENE_START);
+    const engine::Vector<engine::Node*>& pages = CConfig::GetInstance()->m_vLevelNodes;
+    ASSERT_EQ(pages.size(), 21u);
+    for (int page = 1; page <= 21; ++page) {
+        engine::Node* node = pages.at(page - 1);
+        EXPECT_EQ(node->getName(), "levelNode" + std::to_string(page));
+        EXPECT_EQ(node->getParent(), nullptr) << "kept for the level map, on no scene";
+        const int first = UILoadingScene::kPageEnds[page - 1] + 1, last = UILoadingScene::kPageEnds[page];
+        for (int level = first; level <= last; ++level) {
+            EXPECT_NE(
+                dynamic_cast<engine::ui::Widget*>(node->getChildByName("MyButton_" + std::to_string(level))),
+                nullptr)
+                << "page " << page << " level " << level;
+        }
+    }
+    UILoadingScene::CreateScene(SCENE_SELECTLEVEL);
+    EXPECT_EQ(pages.size(), 21u) << "only the title target builds them";
+}
+
+TEST_F(LoadingScene, AMissingPageFileLeavesAnEmptyNodeInItsPlace) {
+    engine::FileUtils::getInstance()->setSearchPaths({harness().resources().path()});
+    UILoadingScene::CreateScene(SCENE_START);
+    const engine::Vector<engine::Node*>& pages = CConfig::GetInstance()->m_vLevelNodes;
+    ASSERT_EQ(pages.size(), 21u);
+    EXPECT_EQ(pages.at(20)->getChildrenCount(), 0u);
+    EXPECT_TRUE(harness().log().contains("LevelMap/levelNode21.csb cannot be loaded"));
+}
+
+TEST_F(LoadingScene, OnTheWayToTheTitleItShowsTheBigLoadingTextAndNoTip) {
+    UILoadingScene* layer = run(SCENE_START);
+    Label* label = loadingLabel(layer);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "LOADING.");
+    EXPECT_EQ(label->getPosition(), Vec2(320, 480));
+    EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, 32);
+    EXPECT_EQ(label->getTTFConfig().fontFilePath, "res/tips.ttf");
+    EXPECT_TRUE(label->isShadowEnabled());
+    EXPECT_EQ(label->getShadowOffset(), engine::Size(2, -2));
+    EXPECT_EQ(tipLabel(layer), nullptr);
+}
+
+TEST_F(LoadingScene, OnOtherRoadsItShowsOneTipInCapitalsAndTheSmallTextNearTheBottom) {
+    testing_support::HarnessOptions wide;
+    wide.frameSize = engine::Size(1200, 900);  // visible 640 x 480 from y 240
+    restartWith(wide);
+    for (SCENENAMES target : {SCENE_SELECTLEVEL, SCENE_GAMEMODE, SCENE_GAME}) {
+        UILoadingScene* layer = run(target);
+        Label* label = loadingLabel(layer);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), Vec2(320, 240 + 130));
+        EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, 24);
+
+        Label* tip = tipLabel(layer);
+        ASSERT_NE(tip, nullptr) << target;
+        EXPECT_EQ(tip->getPosition(), Vec2(320, 430));
+        EXPECT_EQ(tip->getLocalZOrder(), 10);
+        EXPECT_EQ(tip->getDimensions(), engine::Size(600, 160));
+        EXPECT_EQ(tip->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
+        const bool known = std::any_of(std::begin(UILoadingScene::kTips), std::end(UILoadingScene::kTips),
+                                       [&](const char* text) {
+                                           std::string upper = text;
+                                           for (char& c : upper) c = static_cast<char>(std::toupper(c));
+                                           return upper == tip->getString();
+                                       });
+        EXPECT_TRUE(known) << tip->getString();
+    }
+}
+
+TEST_F(LoadingScene, TheDotsCycleThroughFourTextsEveryPointThreeSeconds) {
+    Label* label = loadingLabel(run(SCENE_SELECTLEVEL));
+    ASSERT_NE(label, nullptr);
+    std::vector<std::string> seen = {label->getString()};
+    for (int i = 0; i < 5; ++i) {
+        harness().advance(0.3f);
+        seen.push_back(label->getString());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"LOADING.", "LOADING", "LOADING.", "LOADING..", "LOADING...",
+                                              "LOADING"}));
+}
+
+TEST_F(LoadingScene, ACreatureOfTheFirstTenSpeciesWalksAboveTheText) {
+    UILoadingScene* layer = run(SCENE_GAME);
+    auto* creature = childOfKind<engine::Armature>(layer);
+    ASSERT_NE(creature, nullptr);
+    ASSERT_TRUE(creature->hasData());
+    const std::string name = creature->getArmatureName();
+    ASSERT_EQ(name.rfind("ani_animal_", 0), 0u);
+    const int species = std::stoi(name.substr(11));
+    EXPECT_GE(species, 1);
+    EXPECT_LE(species, 10);
+    EXPECT_EQ(creature->getPosition(), Vec2(320, 600));
+    EXPECT_EQ(creature->getLocalZOrder(), 1);
+    EXPECT_TRUE(creature->getAnimation()->isPlaying());
+    EXPECT_TRUE(creature->getAnimation()->isLoop());
+}
+
+TEST_F(LoadingScene, EnteringDropsWhatNothingUsesAnyMore) {
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    textures->addImage("ui_facebook/btn_ok.png");
+    engine::Sprite* kept = engine::Sprite::create("ui_facebook/btn_rate.png");
+    kept->retain();
+    run(SCENE_SELECTLEVEL);
+    EXPECT_EQ(textures->getTextureForKey("ui_facebook/btn_ok.png"), nullptr);
+    EXPECT_NE(textures->getTextureForKey("ui_facebook/btn_rate.png"), nullptr);
+    kept->release();
+}
+
+TEST_F(LoadingScene, WaitsASecondBeforeItAsksForAnything) {
+    CConfig::GetInstance()->m_iCurrentLevel = 1;
+    UILoadingScene* layer = run(SCENE_SELECTLEVEL);
+    harness().advance(0.95f);
+    EXPECT_EQ(layer->m_iTotalNum, 0);
+    EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("res/snsHeads.plist"));
+    harness().advance(0.1f);
+    EXPECT_EQ(layer->m_iTotalNum, 4 + 6 + 14) << "backdrop and pages 1 to 3, six more pictures, 14 armatures";
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->findSpriteFrame("sns_head24.png"), nullptr);
+}
+
+TEST_F(LoadingScene, TheTargetsPicturesAndArmaturesAreCachedWhenItLeaves) {
+    CConfig::GetInstance()->m_iCurrentLevel = 1;
+    run(SCENE_SELECTLEVEL);
+    ASSERT_TRUE(frameUntil([&] { return harness().log().contains("target 1 is not built yet"); }));
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    for (const char* file : {"LevelMap/ui_map_0.png", "LevelMap/ui_map_3.png", "LevelMap/lastPic.png",
+                             "LevelMap/xg_wind_3.png", "LevelMap/xg_btn_weijiesuo.png"}) {
+        EXPECT_NE(textures->getTextureForKey(file), nullptr) << file;
+    }
+    EXPECT_EQ(textures->getTextureForKey("LevelMap/ui_map_4.png"), nullptr);
+    engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+    EXPECT_NE(armatures->getArmatureData("ani_ufo2"), nullptr);
+    EXPECT_NE(armatures->getArmatureData("mapresource_4_2"), nullptr);
+    EXPECT_EQ(armatures->getArmatureData("ani_frist"), nullptr) << "only the title target loads it";
+}
+
+TEST_F(LoadingScene, LeavesOnlyAtTheLastCompletionEvenWhenPicturesAreCachedAlready) {
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    for (const char* file : {"plist/qie3d.png", "ui_res/blade1.png", "ui_res/blade2.png", "ui_res/blade3.png",
+                             "ui_res/blade4.png", "ui_res/blade5.png"}) {
+        textures->addImage(file)->retain();  // kept through the scene's clean-up of unused pictures
+    }
+    UILoadingScene* layer = run(SCENE_GAME);
+    ASSERT_TRUE(frameUntil([&] { return layer->m_iTotalNum > 0; }));
+    ASSERT_EQ(layer->m_iTotalNum, 27);
+    EXPECT_GE(layer->m_iLoadedNum, 6) << "the cached pictures completed inside their requests";
+    EXPECT_EQ(runningLayer<UILoadingScene>(), layer) << "the armatures are still out";
+
+    ASSERT_TRUE(frameUntil([&] { return layer->m_iLoadedNum == layer->m_iTotalNum; }));
+    ASSERT_TRUE(fadingOut()) << "the frame of the last completion starts the fade";
+    engine::Scene* fade = director()->getRunningScene();
+
+    layer->OnLoadedCallBack(1);
+    EXPECT_EQ(director()->getNextScene(), nullptr) << "a late completion leaves no second time";
+    harness().frame();
+    EXPECT_EQ(director()->getRunningScene(), fade);
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("plist/qie3d.plist"));
+    harness().advance(1.05f);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "HelloWorld");
+    for (const char* file : {"plist/qie3d.png", "ui_res/blade1.png", "ui_res/blade2.png", "ui_res/blade3.png",
+                             "ui_res/blade4.png", "ui_res/blade5.png"}) {
+        textures->getTextureForKey(file)->release();
+    }
+}
+
+TEST_F(LoadingScene, MissingFilesStillCompleteAndTheTitleFollows) {
+    engine::FileUtils::getInstance()->setSearchPaths({harness().resources().path()});
+    run(SCENE_START);
     ASSERT_TRUE(frameUntil([&] { return runningLayer<CStartLayer>() != nullptr; }));
+}
+
+TEST_F(LoadingScene, LoadsThatFinishAfterTheSceneIsGoneReachNothing) {
+    run(SCENE_START);
+    harness().advance(1.0f);
+    engine::Scene* elsewhere = engine::Scene::create();
+    harness().runScene(elsewhere);
+    engine::TextureCache::getInstance()->waitForQueuedLoads();
+    engine::ArmatureDataManager::getInstance()->waitForQueuedLoads();
+    harness().advance(0.5f);
+    EXPECT_EQ(director()->getRunningScene(), elsewhere);
 }
 
 }  // namespace
