@@ -2,9 +2,8 @@
 #include "engine/base/log.h"
 #include "engine/network/http_request.h"
 #include "engine/network/http_response.h"
-#include "engine/render/image.h"
 #include "engine/storage/file_utils.h"
-#include "net/GifToPng.h"
+#include "net/PictureBytes.h"
 #include "zuvoads/CAdsManager.h"
 
 using namespace engine;
@@ -13,24 +12,6 @@ namespace {
 
 // Room left for "zuvo_ad_pop_" and a temporary file's suffix within a file name of 255 bytes.
 constexpr std::size_t kLongestName = 200;
-
-// The bytes to store for a downloaded picture: PNG and JPEG as they came, a GIF as its PNG
-// (the engine cannot show GIF); false for anything else, which must not stand in the cache for
-// good, since a picture that is there is never fetched again.
-bool pictureToStore(const std::vector<char>& body, std::vector<unsigned char>& out) {
-    const std::vector<unsigned char> bytes(body.begin(), body.end());
-    switch (Image::detectFormat(bytes.data(), bytes.size())) {
-        case Image::Format::PNG:
-        case Image::Format::JPG:
-            out = bytes;
-            return true;
-        case Image::Format::GIF:
-            return gifDataToPng(bytes, out);
-        case Image::Format::UNKNOWN:
-            break;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -57,7 +38,7 @@ void CAdsManager::onHttpDownloadCompleted(HttpClient* /*client*/, HttpResponse* 
         response->getHttpRequest()->getTag().c_str());
     const std::string& path = m_PopAdEntity.m_sPath;
     std::vector<unsigned char> picture;
-    if (path.empty() || !pictureToStore(response->getResponseData(), picture)) {
+    if (path.empty() || !PictureBytesToStore(response->getResponseData(), picture)) {
         log("CAdsManager: the downloaded promotion picture is not one that can be shown; not saved");
         return;
     }
