@@ -79,6 +79,7 @@ void CBuyLayer::ShaLouJianxie(int show) {
     jindutiao(hourglass);
     if (show != 0) {
         const Vec2 o = visibleOrigin();
+        stopMove(hourglass);
         hourglass->setVisible(true);
         hourglass->setPosition(600 - o.x, o.y + 190);
     }

@@ -61,7 +61,9 @@ void UIPurchaseLayer::ShowUI() {
                     close->setVisible(false);
                 }
                 board->setScale(scale);
-                CConfig::PopupWindowMoveDown(board, board->getPosition());
+                // A copy: the slide sets the board's position before it reads the target.
+                const Vec2 target = board->getPosition();
+                CConfig::PopupWindowMoveDown(board, target);
             }
         }
     }
