@@ -10,11 +10,13 @@
 #include "desktop/java_side.h"
 #include "desktop/touch_script.h"
 #include "desktop/tree_dump.h"
+#include "engine/anim/armature_data_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/network/http_client.h"
 #include "engine/platform/device_log.h"
+#include "engine/render/texture.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
@@ -109,6 +111,14 @@ void setUpFiles(const HostOptions& options) {
     engine::log("host: resources %s, writable %s", PLATECUT_RESOURCES_DIR, files->getWritablePath().c_str());
 }
 
+// Headless frames run as fast as the machine allows, faster than files load on the workers. Letting
+// the workers finish before each frame makes every load complete in the frame after it was asked
+// for, so a run is the same on every machine.
+void finishWorkerLoads() {
+    engine::TextureCache::getInstance()->waitForQueuedLoads();
+    engine::ArmatureDataManager::getInstance()->waitForQueuedLoads();
+}
+
 // The load hook through the Java stand-in, then the app-init hook.
 void startLibrary(const HostOptions& options) {
     JNIEnv* env = nullptr;
@@ -184,6 +194,7 @@ int runHost(const HostOptions& options) {
                                                           touches[nextTouch].location);
         }
         clock->advance(kFrameSeconds);
+        if (options.headless) finishWorkerLoads();
         director->mainLoop(static_cast<float>(kFrameSeconds));
 
         engine::Scene* running = director->getRunningScene();
