@@ -21,7 +21,6 @@
 #include <string>
 
 #include "CBaseLayer.h"
-
 #include "engine/ui/widget.h"
 
 class UIDialogLayer : public CBaseLayer {
