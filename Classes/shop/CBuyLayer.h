@@ -50,7 +50,7 @@ class CBuyLayer : public engine::Layer {
 
     // The one object, created on first use; never null, never added to a scene by this call.
     static CBuyLayer* GetInstance();
-    // Drops the object so that the next GetInstance starts afresh (for tests and hosts only).
+    // Drops the object so that the next GetInstance starts afresh (for tests only, between scenes).
     static void DestroyInstance();
 
     // Puts `game` in place of what the bar asks of the running game (null restores the default).

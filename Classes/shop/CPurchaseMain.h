@@ -20,7 +20,7 @@ class CPurchaseMain {
   public:
     // The one purchase manager, created on first use.
     static CPurchaseMain* getInstance();
-    // Drops the manager with its open requests (for tests and hosts only).
+    // Drops the manager with its open requests (for tests only).
     static void DestroyInstance();
 
     // Asks the Java store for `productId` ("BuyHandler" (I)V) for the kind set in m_iPurchaseType and
