@@ -11,6 +11,8 @@
 //   balloon 2 s, hourglass 22 s), takes one from CConfig m_vPropNum, saves it as "prop%d" and only
 //   then asks the game for the effect, once. The saw and the hourglass carry a draining ring and
 //   stay in the running list until their time-up or PropHidde; isPause holds their timers.
+// - A fold or fan-out replaces the move a node still runs from the last one, and a prop start
+//   always leaves the bag folded.
 // - Timers are actions and scheduled calls on the bar's own nodes, so they end with the scene.
 // Sea scenery: two swaying wave pictures of the theme and an endless stream of fish (InitBackGround,
 // NewOneFish), the background switch and the scrolling failure sea.
