@@ -63,9 +63,9 @@ class CConfig : public engine::Layer {
     engine::Sprite* createWithtexture(const std::string& file);
 
     // Popup slide: places `node` at `from` and drops it to `to` in 0.2 s, eased out (rate 0.3).
-    static void PopupWindowMoveDown(engine::Node* node, const engine::Vec2& from, const engine::Vec2& to);
+    static void PopupWindowMoveDown(engine::Node* node, engine::Vec2 from, engine::Vec2 to);
     // The same from just above the design area: (320, content height / 2 + 960).
-    static void PopupWindowMoveDown(engine::Node* node, const engine::Vec2& to);
+    static void PopupWindowMoveDown(engine::Node* node, engine::Vec2 to);
 
     // Sets whether a rewarded video can be shown.
     void IsUnityAdsCanShow(bool canShow);

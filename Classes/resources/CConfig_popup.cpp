@@ -12,13 +12,14 @@ constexpr float kDesignCentreX = 320;
 constexpr float kDesignTop = 960;
 }  // namespace
 
-void CConfig::PopupWindowMoveDown(Node* node, const Vec2& from, const Vec2& to) {
+// The points are taken by value: callers pass the node's own position, which the slide overwrites.
+void CConfig::PopupWindowMoveDown(Node* node, Vec2 from, Vec2 to) {
     if (!node) return;
     node->setPosition(from);
     node->runAction(EaseOut::create(MoveTo::create(kSlideSeconds, to), kSlideRate));
 }
 
-void CConfig::PopupWindowMoveDown(Node* node, const Vec2& to) {
+void CConfig::PopupWindowMoveDown(Node* node, Vec2 to) {
     if (!node) return;
     PopupWindowMoveDown(node, Vec2(kDesignCentreX, node->getContentSize().height / 2 + kDesignTop), to);
 }

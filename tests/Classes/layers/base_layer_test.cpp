@@ -87,6 +87,15 @@ TEST_F(PopupSlide, TheThreePointFormStartsWhereItIsTold) {
     expectNear(node->getPosition(), Vec2(320, 500));
 }
 
+TEST_F(PopupSlide, ANodeSentToItsOwnPositionComesBackThere) {
+    engine::Node* node = popup(300);
+    node->setPosition(320, 480);
+    CConfig::PopupWindowMoveDown(node, node->getPosition());
+    EXPECT_EQ(node->getPosition(), Vec2(320, 300 / 2 + 960));
+    harness().advance(0.3f);
+    expectNear(node->getPosition(), Vec2(320, 480));
+}
+
 TEST_F(PopupSlide, ANullNodeIsIgnored) {
     CConfig::PopupWindowMoveDown(nullptr, {0, 0});
     CConfig::PopupWindowMoveDown(nullptr, {0, 0}, {1, 1});
