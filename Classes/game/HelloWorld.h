@@ -24,8 +24,9 @@
 //
 // The class spans one file per behaviour: HelloWorld.cpp (scene, layer tree, frame, enter and exit),
 // HelloWorld_build.cpp (level build), HelloWorld_panel.cpp (panel buttons and replay),
-// HelloWorld_outline.cpp (plate outline), HelloWorld_plate.cpp (plate pieces), and
-// HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
+// HelloWorld_outline.cpp (plate outline), HelloWorld_plate.cpp (plate pieces), HelloWorld_stroke.cpp
+// (touches and the stroke), HelloWorld_geometry.cpp (line and polygon geometry), HelloWorld_cut.cpp
+// (the cut), and HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
 
 #include <string>
 #include <vector>
@@ -138,11 +139,91 @@ class HelloWorld : public engine::Layer {
     // place); adds its area to m_fInitArea. A piece without area is skipped.
     void InitCliping(std::vector<engine::Vec2>& points, int count);
 
-    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
+    // --- stroke input (HelloWorld_stroke.cpp)
+    // Registers the stroke's one-by-one touch listener (fixed priority -1, not swallowing) and the
+    // contact listener.
     void touchSomeThing();
+    // A finger comes down: true claims it when a stroke may start.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    // The claimed finger moved: the streak follows it and the stroke is ray-cast and tested.
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    // The claimed finger was lifted (or the touch cancelled): the stroke ends.
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    // List forms of the three: the first touch; more than one forgets the crossings first.
+    virtual bool onTouchesBegan(std::vector<engine::Touch*> touches, engine::Event* event);
+    virtual void onTouchesMoved(std::vector<engine::Touch*> touches, engine::Event* event);
+    virtual void onTouchesEnded(std::vector<engine::Touch*> touches, engine::Event* event);
+    // Clears the stroke node and the line-gap mark (the stroke runs inside the plate from `from`).
+    void DrawImaginaryLine(engine::Vec2 from, engine::Vec2 to);
+    // Clears every mark of the stroke at once.
+    void RemoveLine();
+    // Clears the effect marks and lets the line-gap mark shrink away in 0.1 s.
+    void RemoveLineAction();
+
+    // --- line and polygon geometry (HelloWorld_geometry.cpp; free helpers in LineGeometry.h)
+    // Distance of two points, computed in float.
+    static double GetPointDistance(engine::Vec2 a, engine::Vec2 b);
+    // Distance of p from the segment a-b (Heron's formula; the nearer end beyond the segment).
+    static float GetPointToLineDistTwo(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p);
+    // The same, but 0 within 20 of either end, and the distance to b for a segment of 0.1 or less.
+    static float GetPointToLineDist(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p);
+    // Distance of (px, py) from the segment (x1, y1)-(x2, y2) by angles; -1 on an end point.
+    static double PointLineDisp(double px, double py, double x1, double y1, double x2, double y2);
+    // Even-odd test of world point p against a polygon in plate coordinates (false when empty).
+    bool IsPointInsideShape(engine::Vec2 p, const std::vector<engine::Vec2>& polygon) const;
+    // The segments a-b and c-d meet; touching ends and collinear overlaps count.
+    static bool intersect3(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d);
+    // The world chord p1-p2 meets an edge of the plate-coordinate polygon that is not within 4 of
+    // either of its ends.
+    bool IsXiaongjiaoForAllLine(engine::Vec2 p1, engine::Vec2 p2, const std::vector<engine::Vec2>& polygon) const;
+    // The half of the plate from the first crossing along the plate to the second, into m_vKeptHalf.
+    void GetTwoShapePoints();
+    // The other half: from the second crossing along the plate back to the first.
+    void GetTwoShapePointsOther();
+    // Unless cutState is 2, the kept half becomes the plate outline and the outline is rebuilt.
+    void IsClearAndDraw(int cutState);
+    // Cancels the stroke when the segment a-b passes within 4 of a steel point; true when it did.
+    bool IsTwoLineIntersection(engine::Vec2 a, engine::Vec2 b);
+
+    // --- cutting (HelloWorld_cut.cpp)
+    // Plate edges and steel met by one ray cast of a stroke segment (ten slots, no allocation).
+    struct LineHits {
+        static constexpr int kSlots = 10;
+        int count = 0;
+        int tags[kSlots] = {};
+        engine::Vec2 points[kSlots];
+        bool steel = false;
+        engine::Vec2 steelPoint;
+    };
+    // Ray-casts one stroke segment (world): steel cancels the stroke, plate edges become crossings,
+    // nearest first, and each second crossing is judged and may cut.
+    void LinesliceLogic(engine::Vec2 from, engine::Vec2 to);
+    // The ray-cast call-back of LinesliceLogic; false stops the ray at steel.
+    bool collectLineHit(const engine::PhysicsRayCastInfo& info, LineHits& hits);
+    // Judges the first two crossings and cuts; true when a chord was judged (cut or refused for
+    // creatures on both sides), false with fewer than two crossings or an invalid chord.
+    bool SliceJudge();
+    // Splits the plate by the chord and picks the kept half and m_iCutState (1, 2 or 3).
+    void JudgeShapeDown();
+    // Sends the pieces outside the kept half down whole, hands the falling layer on and makes the
+    // kept half the outline.
+    void OtherShapeDown();
+    // Splits one piece met by the chord's ray into its kept and falling halves; always true.
+    bool slice(engine::PhysicsWorld& world, const engine::PhysicsRayCastInfo& info, void* data);
+    // The part of a piece's polygon with p . normal < distance as a new cut piece, or null.
+    engine::PhysicsBody* clipPoly(engine::PhysicsShape* shape, engine::Vec2 normal, float distance);
+    // Cancels the stroke after steel.
+    void CutSteel();
+    // Sparks at a world point, gone after 0.9 s.
+    void SliceSteelParticleSystemQuad(engine::Vec2 p);
+    // A per-hit form of the segment processing, as a ray-cast call-back; false once a chord was judged.
+    bool Lineslice(engine::PhysicsWorld& world, const engine::PhysicsRayCastInfo& info, void* data);
+    // Stops a random creature outside the trains and shows a help bubble over it for a while.
+    void talkLater(float dt);
+    // Gives a creature that still plays its velocity back and takes its help bubble away.
+    void resumeTalker(engine::Node* creature, const engine::Vec2& velocity);
+
+    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
     bool onContactBegin(engine::PhysicsContact& contact);
     void onContactSeperate(engine::PhysicsContact& contact);
     void GameFail(engine::Vec2 point);
@@ -159,6 +240,23 @@ class HelloWorld : public engine::Layer {
     void InitAllProps(int id);
     void FishBoon(int mode);
     void explomScore(engine::Vec2 position, int coins);
+    // Called by the stroke and the cut:
+    void laserEffectShow(engine::Vec2 from, engine::Vec2 to);
+    void PicDropDownAvtion(engine::Node* node);
+    void IsTimePause(bool pause);
+    void levelTimeLimit(float dt);
+    void cutObjectEffect(engine::Vec2 position);
+    void onAnimalClick(engine::Node* button);
+    void NewLeaderHelp(engine::Node* node);
+    void cleanSwallowLayer(engine::Node* node);
+    void TransForAnimal0(engine::Node* node, bool hook);
+    void UpdateOneAni(engine::Node* node, int mode, engine::Vec2 a, engine::Vec2 b);
+    // The stones (kind-10 creatures) in creation order.
+    std::vector<engine::Node*> stonesInPlay() const;
+    // The hit radius of a creature's species (species-table column 3).
+    int speciesRadius(const engine::Node* creature) const;
+    // Whether a creature is a car of a train.
+    bool isTrainCar(const engine::Node* creature) const;
 
     // Marks a node as a creature (the frame update keeps creatures upright and in depth order).
     static void markCreature(engine::Node* node);
@@ -259,6 +357,32 @@ class HelloWorld : public engine::Layer {
     float m_fLineGapTime = 0;
     engine::Rect m_rLineGapRect;
 
+    // --- stroke input and cutting (HelloWorld_stroke.cpp, HelloWorld_cut.cpp)
+    // The stroke may be ray-cast: set once the finger was outside the plate and at every lifted
+    // stroke, cleared by a cut and a cancellation. True at the start, so a level's first stroke cuts
+    // from its first move like every later one.
+    bool m_bOutsideShape = true;
+    // The blade streak follows the finger as one line (false: it restarts at every move).
+    bool m_bTrailLinked = true;
+    // The falling layer of the latest cut and its empty companion layer.
+    engine::RefPtr<engine::Layer> m_pDownNode;
+    engine::RefPtr<engine::Layer> m_pDownNode1;
+    // The whole pieces the current cut sends down.
+    engine::Vector<engine::ClippingNode*> m_vDropPieces;
+    // Strokes stopped by steel, plus one; picks the steel sound.
+    int m_iSteelHits = 1;
+    // Fences of fenced creatures, and the fenced creatures by the same index.
+    engine::Vector<engine::Node*> m_vFences;
+    engine::Vector<engine::Node*> m_vFencedAnimals;
+    // Read by the stroke, filled by the decorations and the first-level tutorial: the decorations
+    // that can be tapped (tag 1 when ready, a child "button"); the tutorial's step, its swipe
+    // guide's hand and line (null unless shown); a creature help panel is open.
+    engine::Vector<engine::Node*> m_vDecorations;
+    int m_iFreshStep = 0;
+    engine::Node* m_pGuideHand = nullptr;
+    engine::Node* m_pGuideLine = nullptr;
+    bool m_bHelpPanelOpen = false;
+
     // --- creatures and props
     // The moving creatures and their initial velocities.
     engine::Vector<engine::Node*> m_vAnimals;
@@ -316,6 +440,24 @@ class HelloWorld : public engine::Layer {
     void blockTouches(float seconds);
     // Stand-in of the prop bar's build on this layer.
     void buildPropBar();
+
+    // --- stroke input and cutting
+    // Empties the three crossing lists.
+    void forgetCrossings();
+    // The first touch after a revival lets the creatures, the play layer and the countdown go on.
+    void resumeAfterRevival();
+    // Ready decorations whose central share holds the point break; any such box breaks the streak.
+    void touchDecorations(const engine::Vec2& at);
+    // Cancels the stroke at every stone within its reach of the segment from the crossing to the finger.
+    void stonesOnStroke(const engine::Vec2& crossing, const engine::Vec2& at);
+    // Cuts the plate along the judged chord a-b (`last` is the latest crossing).
+    void cutAlong(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& last);
+    // Splits every piece the segment from-to crosses.
+    void splitCrossedPieces(const engine::Vec2& from, const engine::Vec2& to);
+    // Frees the fenced creatures whose fences the cut left outside the plate.
+    void releaseFencesOutsidePlate();
+    // The first level's hint for a chord with creatures on both sides; stops the frame update.
+    void showBothSidesHint(const engine::Vec2& a, const engine::Vec2& b);
 
     // The world stepped by update; the scene owns it, the layer keeps it alive while it needs it.
     engine::RefPtr<engine::PhysicsWorld> m_pPhyWorld;

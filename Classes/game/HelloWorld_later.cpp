@@ -1,63 +1,15 @@
 // STAND-INS of the game layer's behaviours that are still to be built: each body below is the least
 // that lets a level open, run and be left, and each is replaced whole by the work that builds its
 // behaviour (named on the body). Nothing here is meant to stay.
-#include "SoundManager.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/interval_actions.h"
 #include "engine/base/log.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/input/touch.h"
+#include "engine/physics/body.h"
 #include "engine/render/draw_node.h"
-#include "engine/render/motion_streak.h"
-#include "engine/scene/director.h"
 #include "game/HelloWorld.h"
 #include "resources/CConfig.h"
 
 using namespace engine;
-
-// STAND-IN (stroke input): the listeners are registered as they will be; the touch handlers below
-// only move the blade streak.
-void HelloWorld::touchSomeThing() {
-    m_pTouchListener = EventListenerTouchOneByOne::create();
-    m_pTouchListener->setSwallowTouches(false);
-    m_pTouchListener->onTouchBegan = [this](Touch* touch, Event* event) {
-        return onTouchBegan(touch, event);
-    };
-    m_pTouchListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    m_pTouchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(m_pTouchListener, -1);
-
-    if (!m_pPhyWorld) return;  // a layer outside a game scene has no contacts to hear
-    auto* contacts = EventListenerPhysicsContact::create();
-    contacts->onContactBegin = [this](PhysicsContact& contact) { return onContactBegin(contact); };
-    contacts->onContactSeparate = [this](PhysicsContact& contact) { onContactSeperate(contact); };
-    m_pPhyWorld->addContactListener(contacts, this);
-}
-
-// STAND-IN (stroke input): a touch starts a fresh streak at the finger while play runs.
-bool HelloWorld::onTouchBegan(Touch* touch, Event* /*event*/) {
-    if (!isRunning()) return false;
-    const Vec2 at = touch->getLocation();
-    m_ptLastTouch = at;
-    m_vCutEdgeIds.clear();
-    m_vCutPoints.clear();
-    m_vCutEdgeTags.clear();
-    m_pBladeStreak->reset();
-    m_pBladeStreak->setPosition(at);
-    m_pBladeStreak->setStartingPositionInitialized(true);
-    return m_bPlaying;
-}
-
-// STAND-IN (stroke input): the streak follows the finger.
-void HelloWorld::onTouchMoved(Touch* touch, Event* /*event*/) {
-    if (m_bPlaying) m_pBladeStreak->setPosition(touch->getLocation());
-}
-
-// STAND-IN (stroke input): the stroke's crossings are forgotten.
-void HelloWorld::onTouchEnded(Touch* /*touch*/, Event* /*event*/) {
-    m_vCutEdgeIds.clear();
-    m_vCutPoints.clear();
-    m_vCutEdgeTags.clear();
-    m_bCanCut = true;
-}
 
 // STAND-IN (creature behaviours): every contact is accepted.
 bool HelloWorld::onContactBegin(PhysicsContact& /*contact*/) {
@@ -146,3 +98,60 @@ void HelloWorld::FishBoon(int /*mode*/) {}
 
 // STAND-IN (decorations): no coin burst yet.
 void HelloWorld::explomScore(Vec2 /*position*/, int /*coins*/) {}
+
+// STAND-IN (saw and laser effects): no blade or laser over the cut yet.
+void HelloWorld::laserEffectShow(Vec2 /*from*/, Vec2 /*to*/) {}
+
+// STAND-IN (score and progress ring): the cut-off part is taken out of the world and hidden at once,
+// and its layer goes 0.8 s later; no score, coins, shatter or progress yet.
+void HelloWorld::PicDropDownAvtion(Node* node) {
+    if (!node) return;
+    for (Node* child : node->getChildren()) {
+        if (PhysicsBody* body = child->getPhysicsBody()) body->removeFromWorld();
+    }
+    node->setVisible(false);
+    if (m_pDownNode1) m_pDownNode1->setVisible(false);
+    node->runAction(Sequence::create(DelayTime::create(0.8f), RemoveSelf::create()));
+}
+
+// STAND-IN (score and progress ring): the countdown has no timer to hold yet.
+void HelloWorld::IsTimePause(bool /*pause*/) {}
+
+// STAND-IN (HUD, pause and level timer): the countdown does not tick yet.
+void HelloWorld::levelTimeLimit(float /*dt*/) {}
+
+// STAND-IN (decorations): no spark yet.
+void HelloWorld::cutObjectEffect(Vec2 /*position*/) {}
+
+// STAND-IN (decorations): a broken decoration does nothing yet.
+void HelloWorld::onAnimalClick(Node* /*button*/) {}
+
+// STAND-IN (first-level tutorial): the tutorial does not advance.
+void HelloWorld::NewLeaderHelp(Node* /*node*/) {}
+
+// STAND-IN (first-level tutorial): the hint's layer closes and the frame update runs again.
+void HelloWorld::cleanSwallowLayer(Node* node) {
+    scheduleUpdate();
+    if (node && node->getParent()) node->getParent()->removeFromParentAndCleanup(true);
+}
+
+// STAND-IN (creature behaviours): no creature turns yet.
+void HelloWorld::TransForAnimal0(Node* /*node*/, bool /*hook*/) {}
+
+// STAND-IN (creatures): no spawn flash to build or cancel yet.
+void HelloWorld::UpdateOneAni(Node* /*node*/, int /*mode*/, Vec2 /*a*/, Vec2 /*b*/) {}
+
+// STAND-IN (creatures): m_vStones once the creatures keep it; no stones yet.
+std::vector<Node*> HelloWorld::stonesInPlay() const {
+    return {};
+}
+
+// STAND-IN (creatures): column 3 of the species table in m_pAnimalCsv for row (tag - 887).
+int HelloWorld::speciesRadius(const Node* /*creature*/) const {
+    return 0;
+}
+
+// STAND-IN (creature behaviours): whether the creature is in m_vTrainCars; no trains yet.
+bool HelloWorld::isTrainCar(const Node* /*creature*/) const {
+    return false;
+}
