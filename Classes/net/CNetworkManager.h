@@ -19,7 +19,8 @@
 class CSNSRequest;
 
 // The service channels: which host carries the actions.
-enum ENMNetChannel {
+// Fixed to int: a channel number from outside the table is a value the manager can hold and refuse.
+enum ENMNetChannel : int {
     ENM_NET_CHANNEL_MAIN = 0,         // the main host, "/services/"
     ENM_NET_CHANNEL_ALTERNATIVE = 1,  // the alternative host, "/services/"
     ENM_NET_CHANNEL_LAN_TEST = 2,     // the LAN test host, "/ZUVO/services/"
