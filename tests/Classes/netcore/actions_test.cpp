@@ -71,6 +71,7 @@ TEST_P(EveryAction, IsPostedWithItsBodyAndReportedUnderItsId) {
     EXPECT_EQ(got[0].method, "POST");
     EXPECT_EQ(got[0].body, "ptcode=a%26b&level=3");
     EXPECT_EQ(got[0].header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_FALSE(harness().log().contains("request ref count not 2")) << "the sender let its request go";
     if (id == 17) {
         EXPECT_TRUE(m_recorder.heard.empty()) << "picture uploads are not reported";
         return;
