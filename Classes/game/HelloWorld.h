@@ -26,11 +26,17 @@
 // HelloWorld_build.cpp (level build), HelloWorld_panel.cpp (panel buttons and replay),
 // HelloWorld_outline.cpp (plate outline), HelloWorld_plate.cpp (plate pieces), HelloWorld_stroke.cpp
 // (touches and the stroke), HelloWorld_geometry.cpp (line and polygon geometry), HelloWorld_cut.cpp
-// (the cut), and HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
+// (the cut), HelloWorld_creatures.cpp (one creature), HelloWorld_spawn.cpp (the level's creatures and
+// respawns), HelloWorld_kinds.cpp, _forms, _speed, _skunk, _clones, _trains and _contacts (the
+// creature kinds' behaviours), and HelloWorld_later.cpp (stand-ins of behaviours still to be built).
+// Main thread only.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/armature_animation.h"
+#include "engine/anim/particle_system.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/base/vector.h"
@@ -39,6 +45,9 @@
 #include "engine/physics/world.h"
 #include "engine/render/clipping_node.h"
 #include "engine/scene/layer.h"
+#include "game/Animal.h"
+#include "game/AnimalTable.h"
+#include "resources/GCCsvHelper.h"
 #include "resources/RectPos.h"
 
 namespace engine {
@@ -223,14 +232,101 @@ class HelloWorld : public engine::Layer {
     // Gives a creature that still plays its velocity back and takes its help bubble away.
     void resumeTalker(engine::Node* creature, const engine::Vec2& velocity);
 
-    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
+    // --- creatures: species, building and placing (HelloWorld_creatures.cpp)
+    // Builds one creature of `species` moving at (vx, vy), at `scale`, on the next start point; `pos`
+    // places kind 11, train followers and respawns (`name` "shuaXin"). The creature, or null for
+    // species 12 and for species the table lacks.
+    engine::Node* OneBall(int vx, int vy, int species, float scale, engine::Vec2 pos, std::string name);
+    // The category, contact-test and collision masks of the kind of the row in m_vAniRow.
+    void CollisionAdjustment(engine::PhysicsBody* body);
+    // The shadow; a respawn ("shuaXin") also stands at `pos`, still for 2 s.
+    void InitShadow(engine::Node* node, float scale, engine::Vec2 pos, std::string name);
+    // Gives a creature velocity `v` (clamped while the slow-down runs).
+    void GetBallSpeed(engine::Node* node, engine::Vec2 v);
+    // Places a creature on the next start point of its list (stones have their own).
+    void AniPos(engine::Node* node);
+    // Places `node` on the next unused point of `points` (level coordinates); moving creatures take a
+    // random point once the list is used up, stones stay where they are.
+    void SetBallPosition(engine::Node* node, const std::vector<engine::Vec2>& points, bool moving);
+    // Reads the species' ranges of normal and special seconds into the four range members.
+    void randomTime(int species);
+    // The non-empty pieces of `s` between the one-character separator.
+    static std::vector<std::string> split(const std::string& s, const std::string& separator);
+    // A velocity of length `speed` (up to truncation) in a random direction, |x| within 10 of
+    // speed / 2; (0, 0) for speed 0.
+    static engine::Vec2 randomVelocity(int speed);
+    // Column `column` of the species' row as an integer; 0 without a table, row or field.
+    int animalField(int species, int column) const;
+    // The species' kind (column 13).
+    int animalKind(int species) const { return animalField(species, kAniColKind); }
+    // The species of a creature node (its tag - 887).
+    static int speciesOf(const engine::Node* node) { return node ? node->getTag() - kFirstCreatureTag : 0; }
+    // The hit radius of a creature's species (column 3).
+    int speciesRadius(const engine::Node* creature) const { return animalField(speciesOf(creature), kAniColRadius); }
+    // The stones in creation order.
+    std::vector<engine::Node*> stonesInPlay() const { return m_vStones.data(); }
+    // Whether a creature is a car of a train.
+    bool isTrainCar(const engine::Node* creature) const;
+
+    // --- creatures: the level's creatures and the respawn chain (HelloWorld_spawn.cpp)
+    // Builds the level's creatures and starts the creature timers (train, speed renewal, respawns).
+    void InitAllBall();
+    // One tick of the respawn chain: a flash where a creature will appear, and the next tick.
+    void InitNewAni(float dt);
+    // A flash that is still to bring its creature: mode 1 brings it (from a random template), mode 2
+    // cancels the flash when the cut a-b passed near it or left it off the plate.
+    void UpdateOneAni(engine::Node* node, int mode, engine::Vec2 a, engine::Vec2 b);
+    // Closures of the chain: the next tick; the flash's beeping; the creature at the flash.
+    void nextNewCreature();
+    void startSpawnFlash(engine::Node* flash);
+    void spawnFromFlash(engine::Node* flash);
+    // p lies closer than d to the segment a-b (mode other than 1) or to an edge of the plate (mode 1).
+    bool IsCanDisapear(engine::Vec2 p, int d, int mode, engine::Vec2 a, engine::Vec2 b);
+    // Puts `node` at the centre of the tutorial's hand marker.
+    void resetHandPos(engine::Node* node);
+
+    // --- creatures: kinds (HelloWorld_kinds.cpp; forms, skunk, clones, trains, contacts in their files)
+    // The kind's own set-up of a creature being built.
+    void SpecialFunction(int species, engine::Node* node);
+    // Starts the turn into the special form (when the species may turn); `hook` also makes
+    // animationEvent the creature's movement call-back.
+    void TransForAnimal0(engine::Node* node, bool hook);
+    // Starts the turn back to the normal form (when the species may turn back).
+    void TransForAnimal1(engine::Node* node);
+    // Movement call-back of the creatures' state machine; acts on completed movements.
+    void animationEvent(engine::Armature* armature, engine::MovementEventType type, const std::string& name);
+    // Enters the special form, and the normal form again.
+    void PuTongTurnTeshu(engine::Node* node, int species);
+    void TeshuTurnPuTong(engine::Node* node, int species);
+    // A new random velocity at the species' special (or normal) speed, halved during the slow-down.
+    void TurnSpeed(engine::Node* node, int species, bool special);
+    // The skunk's cloud where it stands, and a new way for it.
+    void AddPi(engine::Node* node, int species);
+    // The splitter takes the clone look and two clones come out of it.
+    void AddFenshen(engine::Node* node);
+    // Train tick: every train's cars follow their leader's trail.
+    void MyHuoChe(float dt);
+    // Speed renewal: every moving creature gets the speed it was created with, direction kept.
+    void SuduTiaoZhen(float dt);
+    // Three afterimages of a creature, 0.03 s apart; one afterimage of `opacity`.
+    void Canyin(engine::Node* node);
+    void InitCanyin(engine::Node* node, int opacity);
+    // Contacts: every one is accepted; an ending one keeps creatures moving and facing their way.
     bool onContactBegin(engine::PhysicsContact& contact);
     void onContactSeperate(engine::PhysicsContact& contact);
+    // Called when play resumes after a revival; nothing to do.
+    void animailAction();
+    // Set-up parts: the chicken's fence, the stone's holder, a species' shadow scale and marker
+    // radius (from the radius column over the species' scale).
+    void buildFence(engine::Node* chicken);
+    void buildStoneHolder(engine::Node* stone);
+    void redrawHitMarker(engine::Node* node, int species, int radiusColumn, float shadowScale);
+
+    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
     void GameFail(engine::Vec2 point);
     void ShowScore();
     void initShadow();
     void t3dShow(std::vector<engine::Vec2> points);
-    void InitAllBall();
     void InitProgressBarBottom();
     void HelpEveryAnimal();
     void HelpLevelInit();
@@ -249,14 +345,8 @@ class HelloWorld : public engine::Layer {
     void onAnimalClick(engine::Node* button);
     void NewLeaderHelp(engine::Node* node);
     void cleanSwallowLayer(engine::Node* node);
-    void TransForAnimal0(engine::Node* node, bool hook);
-    void UpdateOneAni(engine::Node* node, int mode, engine::Vec2 a, engine::Vec2 b);
-    // The stones (kind-10 creatures) in creation order.
-    std::vector<engine::Node*> stonesInPlay() const;
-    // The hit radius of a creature's species (species-table column 3).
-    int speciesRadius(const engine::Node* creature) const;
-    // Whether a creature is a car of a train.
-    bool isTrainCar(const engine::Node* creature) const;
+    // Called by the creatures:
+    void SpeedJudge(engine::Node* creature);
 
     // Marks a node as a creature (the frame update keeps creatures upright and in depth order).
     static void markCreature(engine::Node* node);
@@ -392,6 +482,44 @@ class HelloWorld : public engine::Layer {
     // The hourglass slow-down runs; steel rules apply (off while the saw runs).
     bool m_bSlowDown = false;
     bool m_bSteelOn = true;
+
+    // --- creatures (HelloWorld_creatures.cpp, HelloWorld_spawn.cpp and the kinds' files)
+    // The species table of the level, and every column of the species row being built.
+    std::unique_ptr<GCCsvHelper> m_pAnimalCsv;
+    std::vector<int> m_vAniRow;
+    // Stones (kind 10) and their static holders, index-parallel, in creation order.
+    engine::Vector<engine::Node*> m_vStones;
+    engine::Vector<engine::Node*> m_vStoneHolders;
+    // Shape tag of the next stone holder (1 upward, below the plate-edge band), and those given.
+    int m_iStoneShapeTag = 1;
+    std::vector<int> m_vStoneShapeTags;
+    // Train cars, three per train: leader, second car, third car; the leaders' trail, newest first.
+    engine::Vector<engine::Node*> m_vTrainCars;
+    std::vector<engine::Vec2> m_vTrainTrail;
+    // Respawn templates, one per species present at level start that may come back.
+    std::vector<Animal> m_vAnimalTemplates;
+    // Next unused start point of the moving creatures and of the stones.
+    int m_iAniStartIdx = 0;
+    int m_iStoneStartIdx = 0;
+    // Kind-11 creatures built, and every third of them (the first, fourth, ...).
+    int m_iKind11Count = 0;
+    engine::Vector<engine::Node*> m_vMarkedKind11;
+    // Seconds in the normal form before a turn and in the special form, as last read.
+    int m_iTurnDelayMin = 0;
+    int m_iTurnDelayMax = 0;
+    int m_iSpecialTimeMin = 0;
+    int m_iSpecialTimeMax = 0;
+    // Respawn ticks that flashed and were not cancelled; moving creatures built this level; the
+    // chain stopped at its limit.
+    int m_iNewAniPending = 0;
+    int m_iAniCreated = 0;
+    bool m_bNewAniHalted = false;
+    // Creatures of kinds 3 and 9 (their walk is refreshed by contacts).
+    engine::Vector<engine::Node*> m_vPutongAnimals;
+    // The ring points of the fence built last.
+    std::vector<engine::Vec2> m_vFencePoints;
+    // Skunk clouds alive.
+    engine::Vector<engine::ParticleSystem*> m_vPiClouds;
 
     // --- play state
     // Seconds left of the level's limit, and whether the level shows a countdown.

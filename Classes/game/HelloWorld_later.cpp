@@ -11,14 +11,6 @@
 
 using namespace engine;
 
-// STAND-IN (creature behaviours): every contact is accepted.
-bool HelloWorld::onContactBegin(PhysicsContact& /*contact*/) {
-    return true;
-}
-
-// STAND-IN (creature behaviours): separations change nothing.
-void HelloWorld::onContactSeperate(PhysicsContact& /*contact*/) {}
-
 // STAND-IN (level failure): no stroke hits a creature.
 void HelloWorld::GameFail(Vec2 /*point*/) {}
 
@@ -55,9 +47,6 @@ void HelloWorld::initShadow() {
 
 // STAND-IN (walls and water): no walls, 3D steel or water strips yet.
 void HelloWorld::t3dShow(std::vector<Vec2> /*points*/) {}
-
-// STAND-IN (creatures): the level starts without creatures.
-void HelloWorld::InitAllBall() {}
 
 // STAND-IN (score and progress ring).
 void HelloWorld::InitProgressBarBottom() {}
@@ -135,23 +124,6 @@ void HelloWorld::cleanSwallowLayer(Node* node) {
     if (node && node->getParent()) node->getParent()->removeFromParentAndCleanup(true);
 }
 
-// STAND-IN (creature behaviours): no creature turns yet.
-void HelloWorld::TransForAnimal0(Node* /*node*/, bool /*hook*/) {}
-
-// STAND-IN (creatures): no spawn flash to build or cancel yet.
-void HelloWorld::UpdateOneAni(Node* /*node*/, int /*mode*/, Vec2 /*a*/, Vec2 /*b*/) {}
-
-// STAND-IN (creatures): m_vStones once the creatures keep it; no stones yet.
-std::vector<Node*> HelloWorld::stonesInPlay() const {
-    return {};
-}
-
-// STAND-IN (creatures): column 3 of the species table in m_pAnimalCsv for row (tag - 887).
-int HelloWorld::speciesRadius(const Node* /*creature*/) const {
-    return 0;
-}
-
-// STAND-IN (creature behaviours): whether the creature is in m_vTrainCars; no trains yet.
-bool HelloWorld::isTrainCar(const Node* /*creature*/) const {
-    return false;
-}
+// STAND-IN (props in play): outside the hourglass's slow-down a creature keeps its velocity, and
+// no slow-down runs yet.
+void HelloWorld::SpeedJudge(Node* /*creature*/) {}
