@@ -13,9 +13,9 @@ void CPropBarGame::InitAllProps(int type) {
     if (HelloWorld* game = runningGame()) game->InitAllProps(type);
 }
 
-// STAND-IN (game scene): HelloWorld::IsTimePause, the level countdown's switch, has not landed yet;
-// until it does the balloon leaves the countdown running.
-void CPropBarGame::IsTimePause(engine::Node* /*gameLayer*/, bool /*stop*/) {}
+void CPropBarGame::IsTimePause(engine::Node* gameLayer, bool stop) {
+    if (auto* game = dynamic_cast<HelloWorld*>(gameLayer)) game->IsTimePause(stop);
+}
 
 // STAND-IN (game scene): HelloWorld::JinbiGengxin, an empty hook, has not landed yet.
 void CPropBarGame::JinbiGengxin() {}

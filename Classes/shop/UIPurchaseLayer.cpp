@@ -61,9 +61,7 @@ void UIPurchaseLayer::ShowUI() {
                     close->setVisible(false);
                 }
                 board->setScale(scale);
-                // A copy: the slide sets the board's position before it reads the target.
-                const Vec2 target = board->getPosition();
-                CConfig::PopupWindowMoveDown(board, target);
+                CConfig::PopupWindowMoveDown(board, board->getPosition());
             }
         }
     }
