@@ -1,5 +1,4 @@
 // The prop bar's build, its taps and the bag's fan-out and fold.
-#include "GameApplication.h"
 #include "SoundManager.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"

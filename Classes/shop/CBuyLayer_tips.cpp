@@ -7,7 +7,6 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
-#include "engine/ui/button.h"
 #include "resources/CConfig.h"
 #include "shop/CBuyLayer.h"
 #include "shop/PropTable.h"
