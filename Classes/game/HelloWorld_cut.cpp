@@ -62,6 +62,12 @@ bool holds(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// Where a ray met a shape: a ray that starts inside a shape (on an edge) meets it where it starts,
+// though the world reports the ray's far end as the contact then.
+Vec2 metAt(const PhysicsRayCastInfo& info) {
+    return info.fraction > 0 ? info.contact : info.start;
+}
+
 // World position of a node that lives in the layer tree.
 Vec2 worldPosition(const Node* node) {
     const Node* parent = node->getParent();
@@ -130,14 +136,15 @@ bool HelloWorld::collectLineHit(const PhysicsRayCastInfo& info, LineHits& hits) 
     // A creature under the finger is the creature test's business, never a crossing.
     if (shape->getBody() && isCreature(shape->getBody()->getNode())) return true;
     const int tag = shape->getTag();
+    const Vec2 contact = metAt(info);
     if (holds(m_vSteelEdgeTags, tag)) {
         hits.steel = true;
-        hits.steelPoint = info.contact;
+        hits.steelPoint = contact;
         return false;
     }
     if (tag > kLastNonEdgeTag && hits.count < LineHits::kSlots) {
         hits.tags[hits.count] = tag;
-        hits.points[hits.count] = info.contact;
+        hits.points[hits.count] = contact;
         ++hits.count;
     }
     return true;
@@ -344,7 +351,7 @@ void HelloWorld::SliceSteelParticleSystemQuad(Vec2 p) {
 bool HelloWorld::Lineslice(PhysicsWorld& /*world*/, const PhysicsRayCastInfo& info, void* /*data*/) {
     const int tag = info.shape->getTag();
     if (holds(m_vSteelEdgeTags, tag)) {
-        SliceSteelParticleSystemQuad(info.contact);
+        SliceSteelParticleSystemQuad(metAt(info));
         CutSteel();
         return true;
     }
@@ -353,7 +360,7 @@ bool HelloWorld::Lineslice(PhysicsWorld& /*world*/, const PhysicsRayCastInfo& in
     if (edge == m_vShapeEdgeIds.end()) return true;
     const int k = static_cast<int>(edge - m_vShapeEdgeIds.begin());
     m_vCutEdgeTags.push_back(tag);
-    m_vCutPoints.push_back(info.contact);
+    m_vCutPoints.push_back(metAt(info));
     m_vCutEdgeIds.push_back(k);
     m_vCutEdgeIds.push_back(k + 1);
     return !SliceJudge();
@@ -415,8 +422,9 @@ void HelloWorld::cutAlong(const Vec2& a, const Vec2& b, const Vec2& last) {
 
 void HelloWorld::splitCrossedPieces(const Vec2& from, const Vec2& to) {
     if (!m_pPhyWorld) return;
-    // A ray never meets a polygon that holds its start, and a crossing may lie just inside the piece
-    // it leaves: the pieces met by the ray either way are the pieces the chord crosses.
+    // A crossing may lie just inside the piece it leaves, and whether a ray meets a polygon that holds
+    // its start is the world's affair: the pieces met by the ray either way are those the chord
+    // crosses.
     std::vector<RefPtr<PhysicsShape>> crossed;
     const auto collect = [&crossed](PhysicsWorld& /*world*/, const PhysicsRayCastInfo& info, void* /*data*/) {
         const bool known =
