@@ -1,8 +1,6 @@
 #include "net/CHttpClient.h"
 
 #include <curl/curl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -21,6 +19,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/scheduler/scheduler.h"
+#include "engine/storage/atomic_write.h"
 #include "engine/storage/file_utils.h"
 #include "net/CHttpRequest.h"
 #include "net/CHttpResponse.h"
@@ -58,49 +57,6 @@ struct TransferResult {
     std::vector<char> header;
     std::string error;
 };
-
-// A file descriptor closed when it goes.
-class UniqueFd {
-  public:
-    explicit UniqueFd(int fd) : m_fd(fd) {}
-    ~UniqueFd() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    int get() const { return m_fd; }
-    // Closes now; false when closing reported an error.
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-  private:
-    int m_fd;
-};
-
-// Replaces `path` with `text` through a temporary file beside it; the result is readable and
-// writable by its owner only, whatever the umask.
-bool writePrivateFile(const std::string& path, const std::string& text) {
-    std::vector<char> temp(path.begin(), path.end());
-    const std::string suffix = ".XXXXXX";
-    temp.insert(temp.end(), suffix.begin(), suffix.end());
-    temp.push_back('\0');
-    UniqueFd fd(::mkstemp(temp.data()));  // created with mode 0600
-    if (fd.get() < 0) return false;
-    bool written = true;
-    for (std::size_t done = 0; written && done < text.size();) {
-        const ssize_t count = ::write(fd.get(), text.data() + done, text.size() - done);
-        written = count > 0;
-        if (written) done += static_cast<std::size_t>(count);
-    }
-    written = written && ::fsync(fd.get()) == 0;
-    written = fd.close() && written;
-    if (written && std::rename(temp.data(), path.c_str()) == 0) return true;
-    ::unlink(temp.data());
-    return false;
-}
 
 // The one cookie jar of every transfer. libcurl's share interface lets parallel transfers read and
 // add cookies under our locks, so no transfer loses another's cookies. The cookie file is read into
@@ -145,7 +101,8 @@ class SharedCookieJar {
             text += '\n';
         }
         curl_slist_free_all(cookies);
-        if (!writePrivateFile(file, text)) engine::log("CHttpClient: could not write the cookie file");
+        if (!engine::writeFileAtomically(file, text.data(), text.size(), engine::FileAccess::OwnerOnly))
+            engine::log("CHttpClient: could not write the cookie file");
     }
 
   private:

@@ -63,9 +63,10 @@ void syncDirectory(const std::string& directory) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
+bool writeFileAtomically(const std::string& path, const void* data, size_t size, FileAccess access) {
     std::string temporary = temporaryNameFor(path);
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file.valid()) {
         log("writeFile: cannot create a temporary beside %s: %s", path.c_str(), std::strerror(errno));
         return false;

@@ -9,8 +9,13 @@
 
 namespace engine {
 
+// Who may read the file written: everyone the umask lets, or its owner only (mode 0600, for files
+// that hold a session or a secret).
+enum class FileAccess { Shared, OwnerOnly };
+
 // Replaces (or creates) the file at `path` with `size` bytes from `data`. Returns false, with a log
 // line, when anything fails; the target's folder must already exist.
-bool writeFileAtomically(const std::string& path, const void* data, size_t size);
+bool writeFileAtomically(const std::string& path, const void* data, size_t size,
+                         FileAccess access = FileAccess::Shared);
 
 }  // namespace engine
