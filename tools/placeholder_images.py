@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the placeholder pictures of the start-up screens into Resources/.
+"""Writes the placeholder pictures of the start-up screens into Resources/, and holds what the
+other content generators share: the PNG writer, the flat placeholder look, block bitmap fonts and
+the writing of a file under Resources/.
 
 Each picture is a real PNG of a deliberate size: a flat fill with a darker border, so that layout
 code that divides by a picture's size always has a size, and a glance at a dump tells them apart.
@@ -24,28 +26,79 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def png(width, height, fill):
-    border = tuple(max(0, c - 60) for c in fill[:3]) + (fill[3],)
+def png_of(width, height, pixel):
+    """An 8-bit RGBA PNG whose pixel (x, y), counted from the top left, is pixel(x, y)."""
     rows = []
     for y in range(height):
         row = bytearray([0])  # filter type: none
         for x in range(width):
-            edge = x < 2 or y < 2 or x >= width - 2 or y >= height - 2
-            row.extend(border if edge else fill)
+            row.extend(pixel(x, y))
         rows.append(bytes(row))
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
 
 
+def png(width, height, fill):
+    """The placeholder look: a flat fill with a darker border two pixels wide."""
+    border = tuple(max(0, c - 60) for c in fill[:3]) + (fill[3],)
+
+    def pixel(x, y):
+        edge = x < 2 or y < 2 or x >= width - 2 or y >= height - 2
+        return border if edge else fill
+    return png_of(width, height, pixel)
+
+
+def block_font(face, size, page_file, cell, columns, glyph, offset, advance, space_advance, line_height,
+               base, first=32, last=126):
+    """A bitmap font of the characters first..last, each a white block inside its equal cell of the
+    page, so text measures predictably. Returns the ".fnt" text (bytes) and the page PNG."""
+    cell_w, cell_h = cell
+    glyph_w, glyph_h = glyph
+    page_w, page_h = cell_w * columns, cell_h * ((last - first) // columns + 1)
+
+    def cell_of(code):
+        index = code - first
+        return (index % columns) * cell_w, (index // columns) * cell_h
+
+    def pixel(x, y):
+        code = first + (y // cell_h) * columns + x // cell_w
+        inside = x % cell_w < glyph_w and y % cell_h < glyph_h
+        return (255, 255, 255, 255) if code != 32 and code <= last and inside else (0, 0, 0, 0)
+
+    lines = [
+        f'info face="{face}" size={size} bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 '
+        'aa=1 padding=0,0,0,0 spacing=1,1',
+        f"common lineHeight={line_height} base={base} scaleW={page_w} scaleH={page_h} pages=1 packed=0",
+        f'page id=0 file="{page_file}"',
+        f"chars count={last - first + 1}",
+    ]
+    for code in range(first, last + 1):
+        x, y = cell_of(code)
+        if code == 32:
+            lines.append(f"char id=32 x={x} y={y} width=0 height=0 xoffset=0 yoffset=0 "
+                         f"xadvance={space_advance} page=0 chnl=15")
+        else:
+            lines.append(f"char id={code} x={x} y={y} width={glyph_w} height={glyph_h} "
+                         f"xoffset={offset[0]} yoffset={offset[1]} xadvance={advance} page=0 chnl=15")
+    return ("\n".join(lines) + "\n").encode("ascii"), png_of(page_w, page_h, pixel)
+
+
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources")
+
+
+def write(path, data, root=RESOURCES):
+    """Writes data to root/path, making its folders, and names it on standard output."""
+    target = os.path.join(root, path)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "wb") as out:
+        out.write(data)
+    print(path)
+
+
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources")
     for path, width, height, fill in PICTURES:
-        target = os.path.join(root, path)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "wb") as out:
-            out.write(png(width, height, fill))
-        print(f"{path}: {width} x {height}")
+        write(path, png(width, height, fill))
 
 
 if __name__ == "__main__":

@@ -20,10 +20,9 @@ import json
 import os
 import struct
 import sys
-import zlib
 
 sys.dont_write_bytecode = True  # no cache folder beside the committed tools
-from placeholder_images import chunk, png  # noqa: E402
+from placeholder_images import block_font, png, png_of, write  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources")
 
@@ -61,7 +60,6 @@ CELL_W, CELL_H, COLUMNS = 20, 32, 16
 FIRST, LAST = 32, 126
 GLYPH_W, GLYPH_H, X_OFFSET, Y_OFFSET = 16, 26, 1, 3
 ADVANCE, SPACE_ADVANCE, LINE_HEIGHT, BASE = 18, 10, 32, 27
-PAGE_W, PAGE_H = CELL_W * COLUMNS, CELL_H * ((LAST - FIRST) // COLUMNS + 1)
 
 # The sea sheet: the five 64 x 960 strips side by side, then the five tiles along the top.
 SEA_W, SEA_H, TILE = 640, 960, 64
@@ -69,48 +67,6 @@ SEA_COLOURS = [(30, 90, 150), (40, 110, 140), (30, 80, 110), (70, 130, 180), (60
 
 SOUNDS = ["sound/menu_click.wav", "sound/menu_warning.mp3", "sound/item_jiguang.mp3", "sound/FRE.mp3",
           "sound/item_BOOM.mp3", "sound/game_timeover.mp3"]
-
-
-def png_of(width, height, pixel):
-    rows = []
-    for y in range(height):
-        row = bytearray([0])  # filter type: none
-        for x in range(width):
-            row.extend(pixel(x, y))
-        rows.append(bytes(row))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
-
-
-def cell_of(code):
-    index = code - FIRST
-    return (index % COLUMNS) * CELL_W, (index // COLUMNS) * CELL_H
-
-
-def font_pixel(x, y):
-    code = FIRST + (y // CELL_H) * COLUMNS + x // CELL_W
-    inside = x % CELL_W < GLYPH_W and y % CELL_H < GLYPH_H
-    return (255, 255, 255, 255) if code != 32 and code <= LAST and inside else (0, 0, 0, 0)
-
-
-def font_text():
-    lines = [
-        'info face="Velmarinto" size=28 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 '
-        'aa=1 padding=0,0,0,0 spacing=1,1',
-        f"common lineHeight={LINE_HEIGHT} base={BASE} scaleW={PAGE_W} scaleH={PAGE_H} pages=1 packed=0",
-        'page id=0 file="velmarinto.png"',
-        f"chars count={LAST - FIRST + 1}",
-    ]
-    for code in range(FIRST, LAST + 1):
-        x, y = cell_of(code)
-        if code == 32:
-            lines.append(f"char id=32 x={x} y={y} width=0 height=0 xoffset=0 yoffset=0 "
-                         f"xadvance={SPACE_ADVANCE} page=0 chnl=15")
-        else:
-            lines.append(f"char id={code} x={x} y={y} width={GLYPH_W} height={GLYPH_H} "
-                         f"xoffset={X_OFFSET} yoffset={Y_OFFSET} xadvance={ADVANCE} page=0 chnl=15")
-    return ("\n".join(lines) + "\n").encode("ascii")
 
 
 def sea_pixel(x, y):
@@ -162,19 +118,13 @@ def silent_wav():
             fmt + b"data" + struct.pack("<I", len(data)) + data)
 
 
-def write(path, data):
-    target = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    with open(target, "wb") as out:
-        out.write(data)
-    print(path)
-
-
 def main():
     for path, width, height, fill in PICTURES:
         write(path, png(width, height, fill))
-    write(f"{FONT}.fnt", font_text())
-    write(f"{FONT}.png", png_of(PAGE_W, PAGE_H, font_pixel))
+    font, page = block_font("Velmarinto", 28, "velmarinto.png", (CELL_W, CELL_H), COLUMNS, (GLYPH_W, GLYPH_H),
+                            (X_OFFSET, Y_OFFSET), ADVANCE, SPACE_ADVANCE, LINE_HEIGHT, BASE, FIRST, LAST)
+    write(f"{FONT}.fnt", font)
+    write(f"{FONT}.png", page)
     write("plist/game_bg.plist", sea_sheet())
     write("plist/game_bg.png", png_of(SEA_W, SEA_H, sea_pixel))
     write("ui_facebook/UIPurchaseLayer.csb", purchase_scene())

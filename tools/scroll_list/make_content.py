@@ -9,8 +9,11 @@ output is committed, so the build never runs this.
 """
 
 import os
-import struct
-import zlib
+import sys
+
+sys.dont_write_bytecode = True  # no cache folder beside the committed tools
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from placeholder_images import block_font, png_of, write  # noqa: E402
 
 CELL_W, CELL_H = 16, 24
 COLUMNS = 16
@@ -19,41 +22,9 @@ GLYPH_W, GLYPH_H = 12, 18
 X_OFFSET, Y_OFFSET = 1, 3
 ADVANCE, SPACE_ADVANCE = 14, 8
 LINE_HEIGHT, BASE = 24, 20
-PAGE_W = CELL_W * COLUMNS
-PAGE_H = CELL_H * ((LAST - FIRST) // COLUMNS + 1)
 
 BUTTON_W, BUTTON_H = 200, 64
 BUTTON_FILL = (230, 180, 90, 255)
-
-
-def chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
-def png(width, height, pixel):
-    rows = []
-    for y in range(height):
-        row = bytearray([0])  # filter type: none
-        for x in range(width):
-            row.extend(pixel(x, y))
-        rows.append(bytes(row))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
-
-
-def cell_of(code):
-    index = code - FIRST
-    return (index % COLUMNS) * CELL_W, (index // COLUMNS) * CELL_H
-
-
-def font_pixel(x, y):
-    code = FIRST + (y // CELL_H) * COLUMNS + x // CELL_W
-    inside = (0 <= x % CELL_W < GLYPH_W and 0 <= y % CELL_H < GLYPH_H)
-    if code == 32 or code > LAST or not inside:
-        return (0, 0, 0, 0)
-    return (255, 255, 255, 255)
 
 
 def button_pixel(x, y):
@@ -61,38 +32,12 @@ def button_pixel(x, y):
     return tuple(max(0, c - 70) for c in BUTTON_FILL[:3]) + (255,) if edge else BUTTON_FILL
 
 
-def font_text():
-    lines = [
-        'info face="Scroll List" size=20 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 '
-        'aa=1 padding=0,0,0,0 spacing=1,1',
-        f"common lineHeight={LINE_HEIGHT} base={BASE} scaleW={PAGE_W} scaleH={PAGE_H} pages=1 packed=0",
-        'page id=0 file="font.png"',
-        f"chars count={LAST - FIRST + 1}",
-    ]
-    for code in range(FIRST, LAST + 1):
-        x, y = cell_of(code)
-        if code == 32:
-            lines.append(f"char id=32 x={x} y={y} width=0 height=0 xoffset=0 yoffset=0 "
-                         f"xadvance={SPACE_ADVANCE} page=0 chnl=15")
-        else:
-            lines.append(f"char id={code} x={x} y={y} width={GLYPH_W} height={GLYPH_H} "
-                         f"xoffset={X_OFFSET} yoffset={Y_OFFSET} xadvance={ADVANCE} page=0 chnl=15")
-    return "\n".join(lines) + "\n"
-
-
-def write(root, path, data):
-    target = os.path.join(root, path)
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    with open(target, "wb") as out:
-        out.write(data)
-    print(path)
-
-
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources")
-    write(root, "res/font.fnt", font_text().encode("ascii"))
-    write(root, "res/font.png", png(PAGE_W, PAGE_H, font_pixel))
-    write(root, "ui_res/btn_refresh.png", png(BUTTON_W, BUTTON_H, button_pixel))
+    font, page = block_font("Scroll List", 20, "font.png", (CELL_W, CELL_H), COLUMNS, (GLYPH_W, GLYPH_H),
+                            (X_OFFSET, Y_OFFSET), ADVANCE, SPACE_ADVANCE, LINE_HEIGHT, BASE, FIRST, LAST)
+    write("res/font.fnt", font)
+    write("res/font.png", page)
+    write("ui_res/btn_refresh.png", png_of(BUTTON_W, BUTTON_H, button_pixel))
 
 
 if __name__ == "__main__":
