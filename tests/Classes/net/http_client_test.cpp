@@ -1,7 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +16,7 @@
 #include "net/CHttpResponse.h"
 #include "tests/support/harness.h"
 #include "tests/support/http_server.h"
+#include "tests/support/raw_listener.h"
 #include "tests/support/refusing_port.h"
 
 namespace {
@@ -40,76 +38,6 @@ struct Outcome {
 
 using testing_support::RefusingPort;
 
-// A one-shot listener on 127.0.0.1 that keeps the raw bytes of the one request it gets (head and
-// body) and answers 200 "stored". The loopback server hands multipart bodies over parsed, and the
-// upload test wants to see them as they went over the wire.
-class RawCapture {
-  public:
-    RawCapture() : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(m_socket, 1);
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { serveOne(); });
-    }
-    ~RawCapture() {
-        ::shutdown(m_socket, SHUT_RDWR);
-        m_thread.join();
-        ::close(m_socket);
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
-    // The request as it arrived; complete once the client has its answer.
-    std::string request() const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_request;
-    }
-
-  private:
-    void serveOne() {
-        const int connection = ::accept(m_socket, nullptr, nullptr);
-        if (connection < 0) return;
-        std::string received;
-        std::size_t headEnd = std::string::npos;
-        std::size_t wanted = 0;
-        char buffer[4096];
-        while (headEnd == std::string::npos || received.size() < headEnd + 4 + wanted) {
-            const ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
-            if (count <= 0) break;
-            received.append(buffer, static_cast<std::size_t>(count));
-            if (headEnd == std::string::npos && (headEnd = received.find("\r\n\r\n")) != std::string::npos) {
-                const std::size_t at = received.find("Content-Length: ");
-                if (at != std::string::npos && at < headEnd) wanted = std::stoul(received.substr(at + 16));
-                if (received.find("Expect: 100-continue") < headEnd)
-                    sendAll(connection, "HTTP/1.1 100 Continue\r\n\r\n");
-            }
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_request = received;
-        }
-        sendAll(connection, "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nstored");
-        ::close(connection);
-    }
-    static void sendAll(int connection, const std::string& text) {
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t count = ::send(connection, text.data() + done, text.size() - done, MSG_NOSIGNAL);
-            if (count <= 0) return;
-            done += static_cast<std::size_t>(count);
-        }
-    }
-
-    int m_socket;
-    int m_port = 0;
-    mutable std::mutex m_mutex;
-    std::string m_request;
-    std::thread m_thread;
-};
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -267,7 +195,7 @@ TEST_F(CHttpClientTest, QueuedRequestsAreAnsweredInOrderOnTheMainThread) {
 TEST_F(CHttpClientTest, MultipartUploadSendsTextAndFileParts) {
     const std::string picture("\xff\xd8\xff\xe0 not really a jpeg \0 with a zero", 34);
     const std::string path = harness().writable().write("head.jpg", picture);
-    RawCapture capture;
+    testing_support::RawListener capture("stored", "text/plain");
     Outcome outcome;
     CHttpRequest* request = makeRequest(CHttpRequest::POST_FORM, capture.url("/upload"), outcome);
     request->setHeaders({"Content-Type: multipart/form-data"});

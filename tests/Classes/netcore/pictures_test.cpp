@@ -9,7 +9,7 @@
 
 #include "engine/storage/file_utils.h"
 #include "tests/Classes/netcore/netcore_fixture.h"
-#include "tests/Classes/netcore/raw_listener.h"
+#include "tests/support/raw_listener.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ struct UploadParts {
 class PictureUpload : public Pictures, public ::testing::WithParamInterface<UploadParts> {};
 
 TEST_P(PictureUpload, SendsTheFileAndTheUidAndANameOnlyWhenThereIsOne) {
-    netcore_testing::RawListener listener(R"({"errcode":0})");
+    testing_support::RawListener listener(R"({"errcode":0})");
     CServiceHost::SetMainHost(listener.origin());
     network()->SetNetChannel(ENM_NET_CHANNEL_MAIN);
     const std::string path = CSNSManager::GetPhotoPathById("5");
