@@ -29,16 +29,15 @@ class StrokeTest : public game_testing::GameSceneTest {
         return layer;
     }
 
-    // Puts a finger down at the path's first point and moves it along the path in steps of at most
-    // `step`, without lifting it.
+    // Moves the finger already down from `from` to `to` in steps of at most `step`.
+    void moveAlong(const engine::Vec2& from, const engine::Vec2& to, float step = 10) {
+        const int moves = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+        for (int m = 1; m <= moves; ++m) harness().touchMoved(from + (to - from) * (float(m) / moves));
+    }
+    // Puts a finger down at the path's first point and moves it along the path, without lifting it.
     void press(const std::vector<engine::Vec2>& path, float step = 10) {
         harness().touchBegan(path.front());
-        for (size_t i = 1; i < path.size(); ++i) {
-            const engine::Vec2 from = path[i - 1];
-            const engine::Vec2 to = path[i];
-            const int moves = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-            for (int m = 1; m <= moves; ++m) harness().touchMoved(from + (to - from) * (float(m) / moves));
-        }
+        for (size_t i = 1; i < path.size(); ++i) moveAlong(path[i - 1], path[i], step);
     }
     // The same, then the finger is lifted at the path's end.
     void drag(const std::vector<engine::Vec2>& path, float step = 10) {
