@@ -200,6 +200,8 @@ void HelloWorld::JudgeShapeDown() {
 }
 
 void HelloWorld::OtherShapeDown() {
+    // Only a cut makes the falling layers this needs.
+    if (!m_pDownNode || !m_pDownNode1) return;
     m_fRemainArea = 0;
     m_vDropPieces.clear();
     for (ClippingNode* piece : m_vKeptPieces) {
@@ -233,7 +235,8 @@ void HelloWorld::OtherShapeDown() {
 bool HelloWorld::slice(PhysicsWorld& /*world*/, const PhysicsRayCastInfo& info, void* /*data*/) {
     PhysicsShape* shape = info.shape;
     PhysicsBody* body = shape ? shape->getBody() : nullptr;
-    if (!body || !body->getNode() || isCreature(body->getNode())) return true;
+    // Without a cut's falling layer there is nowhere for a falling half to go.
+    if (!m_pDownNode || !body || !body->getNode() || isCreature(body->getNode())) return true;
     if ((body->getTag() != m_iPieceTag && body->getTag() != m_iPieceTag + 1) ||
         shape->getTag() == kSkippedShapeTag)
         return true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "game/LineGeometry.h"
@@ -20,6 +21,10 @@ struct DistanceCase {
     Vec2 a, b, p;
     float expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const DistanceCase& c) {
+    return out << c.what;
+}
 
 class HeronDistance : public ::testing::TestWithParam<DistanceCase> {};
 
@@ -65,6 +70,10 @@ struct DispCase {
     double expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const DispCase& c) {
+    return out << c.what;
+}
+
 class AngleDistance : public ::testing::TestWithParam<DispCase> {};
 
 TEST_P(AngleDistance, IsTheDistanceOrMinusOneOnAnEnd) {
@@ -105,6 +114,10 @@ struct InsideCase {
     Vec2 p;
     bool inside;
 };
+
+std::ostream& operator<<(std::ostream& out, const InsideCase& c) {
+    return out << c.what;
+}
 
 class GeometryOnALayer : public stroke_testing::StrokeTest {
   protected:
@@ -162,6 +175,10 @@ struct SegmentCase {
     bool meet;
 };
 
+std::ostream& operator<<(std::ostream& out, const SegmentCase& c) {
+    return out << c.what;
+}
+
 class Segments : public ::testing::TestWithParam<SegmentCase> {};
 
 TEST_P(Segments, MeetWhenTheyCrossOrTouch) {
@@ -197,6 +214,10 @@ struct ChordCase {
     Vec2 p1, p2;
     bool leaves;
 };
+
+std::ostream& operator<<(std::ostream& out, const ChordCase& c) {
+    return out << c.what;
+}
 
 class Chord : public GeometryOnALayer, public ::testing::WithParamInterface<ChordCase> {};
 
