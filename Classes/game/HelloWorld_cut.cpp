@@ -454,8 +454,9 @@ void HelloWorld::releaseFencesOutsidePlate() {
             ++i;
             continue;
         }
-        if (i < m_vFencedAnimals.size()) TransForAnimal0(m_vFencedAnimals.at(i), false);
+        // The creature's turn may take its fence out of the list itself.
         RefPtr<Node> keep(fence);
+        if (i < m_vFencedAnimals.size()) TransForAnimal0(m_vFencedAnimals.at(i), false);
         fence->removeFromParentAndCleanup(true);
         m_vFences.eraseObject(fence);
     }

@@ -142,6 +142,41 @@ TEST_F(Stroke, ASteelNailCancelsAStrokeWithOneCrossing) {
     EXPECT_NEAR(standingArea(m_layer), 398 * 400, 2) << "without steel rules the same stroke cuts";
 }
 
+TEST_F(Stroke, AStoneWithinItsSpeciesRadiusCancelsTheStroke) {
+    // Species 1's radius is 30; within 20 of the finger a stone always counts as touched.
+    Node* stone = Node::create();
+    stone->setTag(HelloWorld::kFirstCreatureTag + 1);
+    stone->setPosition(Vec2(300, 500));
+    m_layer->m_pPlayLayer->addChild(stone, 4);
+    m_layer->m_vStones.pushBack(stone);
+    ASSERT_EQ(m_layer->speciesRadius(stone), 30);
+
+    press({Vec2(60, 500), Vec2(270, 500)});
+    ASSERT_EQ(m_layer->m_vCutPoints.size(), 1u) << "30 from the stone is not within its reach";
+    harness().touchMoved(Vec2(280, 500));
+    EXPECT_TRUE(m_layer->m_vCutPoints.empty());
+    EXPECT_FALSE(m_layer->m_bStrokeCrossed);
+    EXPECT_FALSE(m_layer->m_bOutsideShape);
+    EXPECT_EQ(played("sound/game_stone.mp3"), 1);
+    moveAlong(Vec2(280, 500), Vec2(580, 500));
+    harness().touchEnded(Vec2(580, 500));
+    EXPECT_TRUE(plateWhole());
+}
+
+TEST_F(Stroke, EveryStoneWithinReachSparksAndSounds) {
+    for (const Vec2& at : {Vec2(300, 500), Vec2(300, 520), Vec2(300, 600)}) {
+        Node* stone = Node::create();
+        stone->setTag(HelloWorld::kFirstCreatureTag + 1);
+        stone->setPosition(at);
+        m_layer->m_pPlayLayer->addChild(stone, 4);
+        m_layer->m_vStones.pushBack(stone);
+    }
+    press({Vec2(60, 500), Vec2(270, 500)});
+    harness().touchMoved(Vec2(280, 500));
+    EXPECT_EQ(played("sound/game_stone.mp3"), 2) << "the two stones within reach, not the third";
+    harness().touchEnded(Vec2(280, 500));
+}
+
 TEST_F(Stroke, TheFirstLevelsGuideLetsOnlyStrokesInItsBoxCast) {
     m_layer = start(1);
     Node* hand = Node::create();
