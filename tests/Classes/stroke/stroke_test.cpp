@@ -10,6 +10,8 @@
 #include "engine/input/touch.h"
 #include "engine/render/motion_streak.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "shop/CBuyLayer.h"
 #include "tests/Classes/stroke/stroke_fixture.h"
 
 namespace {
@@ -264,6 +266,29 @@ TEST_F(TouchDuties, TheFirstTouchAfterARevivalLetsPlayGoOn) {
     EXPECT_EQ(m_layer->getChildByName("tapToPlay"), nullptr);
     harness().touchMoved(Vec2(100, 500));
     EXPECT_EQ(m_layer->m_pBladeStreak->getPosition(), Vec2(100, 500)) << "the same touch draws";
+    harness().touchEnded(Vec2(100, 500));
+}
+
+TEST_F(TouchDuties, ATouchOutsideTheOpenPropBagClosesItAndStillDraws) {
+    struct DropBar {
+        ~DropBar() { CBuyLayer::DestroyInstance(); }
+    } dropBar;
+    CBuyLayer* bar = CBuyLayer::GetInstance();
+    bar->PropBtn(m_layer);
+    bar->PropBack();
+    harness().advance(1);
+    ASSERT_TRUE(config()->m_bPropBagOpen);
+    ASSERT_FALSE(bar->IsBagClosed());
+
+    // On a prop button the bag stays open.
+    harness().touchBegan(bar->GetPropBtns().at(0)->getPosition());
+    EXPECT_FALSE(bar->IsBagClosed());
+    harness().touchCancelled(bar->GetPropBtns().at(0)->getPosition());
+
+    harness().touchBegan(Vec2(60, 500));
+    EXPECT_TRUE(bar->IsBagClosed());
+    harness().touchMoved(Vec2(100, 500));
+    EXPECT_EQ(m_layer->m_pBladeStreak->getPosition(), Vec2(100, 500)) << "the touch still draws";
     harness().touchEnded(Vec2(100, 500));
 }
 
