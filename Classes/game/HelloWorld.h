@@ -162,7 +162,8 @@ class HelloWorld : public engine::Layer {
     virtual bool onTouchesBegan(std::vector<engine::Touch*> touches, engine::Event* event);
     virtual void onTouchesMoved(std::vector<engine::Touch*> touches, engine::Event* event);
     virtual void onTouchesEnded(std::vector<engine::Touch*> touches, engine::Event* event);
-    // Clears the stroke node and the line-gap mark (the stroke runs inside the plate from `from`).
+    // The stroke runs inside the plate from its crossing `from` to `to`: clears the stroke node and
+    // the line-gap mark.
     void DrawImaginaryLine(engine::Vec2 from, engine::Vec2 to);
     // Clears every mark of the stroke at once.
     void RemoveLine();
