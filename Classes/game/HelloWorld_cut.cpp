@@ -183,6 +183,11 @@ bool HelloWorld::SliceJudge() {
 void HelloWorld::JudgeShapeDown() {
     GetTwoShapePoints();
     m_iCutState = 2;
+    // Without a half to keep there is no cut, rather than a plate sent down whole.
+    if (m_vKeptHalf.size() < 3) {
+        log("HelloWorld::JudgeShapeDown: the chord makes no half of the plate");
+        return;
+    }
     // The first level counts only its first creature (when it has one).
     size_t counted = m_vAnimals.size();
     if (m_iLevelId == 1) counted = std::min<size_t>(counted, 1);

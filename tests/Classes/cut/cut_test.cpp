@@ -318,6 +318,17 @@ TEST_F(Cut, AChordThatLeavesTheConcavePlateStaysRefusedWhileSteelRulesApply) {
     EXPECT_TRUE(m_layer->SliceJudge()) << "with the saw the same chord is cut";
 }
 
+TEST_F(Cut, AChordWithoutItsEdgesSendsNothingDown) {
+    square();
+    m_layer->m_vCutPoints = {Vec2(119.5f, 500), Vec2(519.5f, 500)};
+    m_layer->m_vCutEdgeTags = {300, 302};
+    m_layer->m_vCutEdgeIds = {0, 1};  // the second crossing's edge is missing
+    m_layer->SliceJudge();
+    EXPECT_FLOAT_EQ(static_cast<float>(standingArea(m_layer)), 160000);
+    EXPECT_EQ(m_layer->m_vShapePoints.size(), 4u);
+    EXPECT_EQ(m_layer->getChildByName("m_pDownNode"), nullptr);
+}
+
 TEST_F(Cut, AConcavePlateKeepsTheRightArea) {
     level(game_testing::kLLevel);  // world: x 100..540, y 120..820, notch above y 320 right of 300
     addCreature(m_layer, Vec2(200, 600));
