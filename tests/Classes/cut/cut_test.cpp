@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/draw_node.h"
+#include "engine/storage/file_utils.h"
 #include "tests/Classes/stroke/stroke_fixture.h"
 
 namespace {
@@ -353,6 +354,32 @@ TEST_F(Cut, WholePiecesOutsideTheKeptHalfAreSentDown) {
         EXPECT_GE(boundsOf(piece).origin.y, 320 - 1e-3);
     }
     EXPECT_LE(m_layer->m_vKeptPieces.size(), before);
+}
+
+TEST_F(Cut, OnShippedLevelsEveryCreatureStaysOnTheKeptPlate) {
+    engine::FileUtils::getInstance()->setSearchPaths({PLATECUT_RESOURCES});
+    int cuts = 0;
+    for (int id = 2; id <= 40; ++id) {
+        level(id);
+        float bottom = 1e9f, top = -1e9f, left = 1e9f, right = -1e9f;
+        for (const Vec2& p : m_layer->m_vShapePoints) {
+            const Vec2 world = p + m_layer->m_ptPlateOrigin;
+            bottom = std::min(bottom, world.y), top = std::max(top, world.y);
+            left = std::min(left, world.x), right = std::max(right, world.x);
+        }
+        const double before = standingArea(m_layer);
+        for (float y : {bottom + (top - bottom) / 3, bottom + 2 * (top - bottom) / 3})
+            drag({Vec2(left - 40, y), Vec2(right + 40, y)});
+        if (standingArea(m_layer) < before - 1) ++cuts;
+        for (Node* creature : m_layer->m_vAnimals) {
+            const Vec2 at = creature->getParent()->convertToWorldSpace(creature->getPosition());
+            EXPECT_TRUE(m_layer->IsPointInsideShape(at, m_layer->m_vShapePoints)) << "level " << id;
+        }
+        EXPECT_NEAR(standingArea(m_layer), std::fabs(ringArea(m_layer->m_vShapePoints)),
+                    0.01 * standingArea(m_layer) + 2 * m_layer->m_vShapePoints.size())
+            << "level " << id << ": the pieces fill the outline";
+    }
+    EXPECT_GT(cuts, 10);
 }
 
 class Split : public Cut {
