@@ -42,9 +42,12 @@ void playCreatureWalk(Node* node, bool special) {
     }
 }
 
-std::string currentCreatureMovement(const Node* node) {
+bool isCreatureTurning(const Node* node) {
     const auto* armature = dynamic_cast<const Armature*>(node);
-    return armature ? armature->getAnimation()->getCurrentMovementID() : std::string();
+    if (!armature) return false;
+    const ArmatureAnimation* animation = armature->getAnimation();
+    const std::string& movement = animation->getCurrentMovementID();
+    return (movement == "turn" || movement == "sturn") && !animation->isComplete();
 }
 
 Vec2 creatureLocal(const Node* node, const Vec2& offset) {

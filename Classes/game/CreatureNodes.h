@@ -10,8 +10,6 @@
 // - Every function takes any node: one without a body has velocity (0, 0) and ignores a new one; one
 //   that is not an armature plays nothing. None of them fails.
 
-#include <string>
-
 #include "engine/base/geometry.h"
 
 namespace engine {
@@ -33,8 +31,9 @@ void playCreatureMovement(engine::Node* node, const char* movement, bool loop);
 // Loops the walk (or the special walk) that faces the node's vertical velocity: "walk1"/"swalk1"
 // while it moves up, "walk0"/"swalk0" otherwise.
 void playCreatureWalk(engine::Node* node, bool special);
-// The movement the node's armature played last ("" for none).
-std::string currentCreatureMovement(const engine::Node* node);
+// The node's armature is playing its turn into the special form or back ("turn" or "sturn", not
+// yet complete).
+bool isCreatureTurning(const engine::Node* node);
 // The point of the node's own coordinates that lies `offset` from its position.
 engine::Vec2 creatureLocal(const engine::Node* node, const engine::Vec2& offset);
 

@@ -1,6 +1,7 @@
 // Contacts of the creatures: every contact is accepted, and when one ends the creature of its first
 // shape is kept moving (a kick frees one sliding along an edge), walks the way it goes and faces it;
-// a train's cars walk with their leader; kinds 3 and 9 refresh the walk of their form.
+// a train's cars walk with their leader; kinds 3 and 9 refresh the walk of their form. A creature in
+// the middle of a turn is left standing with its turn, whose end drives its form.
 #include <cmath>
 
 #include "engine/physics/body.h"
@@ -34,8 +35,9 @@ void HelloWorld::onContactSeperate(PhysicsContact& contact) {
     if (!node) return;
     const int tag = node->getTag();
     const bool refreshed = m_vPutongAnimals.contains(node);
+    const bool turning = isCreatureTurning(node);
 
-    if (tag > kCreatureTagFloor && !refreshed && tag != kTrainTag) {
+    if (tag > kCreatureTagFloor && !refreshed && tag != kTrainTag && !turning) {
         Vec2 velocity = body->getVelocity();
         if (std::fabs(velocity.x) < kStuckSpeed || std::fabs(velocity.y) < kStuckSpeed) {
             velocity += Vec2(kKick, kKick);
@@ -59,8 +61,5 @@ void HelloWorld::onContactSeperate(PhysicsContact& contact) {
         }
     }
 
-    if (refreshed) {
-        const std::string movement = currentCreatureMovement(node);
-        if (movement != "sturn" && movement != "turn") playCreatureWalk(node, node->getName() == "teshu");
-    }
+    if (refreshed && !turning) playCreatureWalk(node, node->getName() == "teshu");
 }

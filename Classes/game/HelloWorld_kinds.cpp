@@ -33,9 +33,9 @@ constexpr double kSecondCarShrink = 0.2;
 constexpr double kThirdCarShrink = 0.4;
 
 // The fence: 12 posts on a ring of radius 100 around the chicken, stopping only chickens.
+constexpr int kFencePosts = 12;
 constexpr float kFenceStep = 0.5235988f;  // pi / 6
 constexpr float kFenceRadius = 100;
-constexpr float kTwoPi = 6.2831853f;
 const PhysicsMaterial kFenceMaterial(0.1f, 1.0f, 0.0f);
 constexpr float kFenceThickness = 1;
 constexpr unsigned kFenceCategory = 17, kFenceContactTest = 15, kFenceCollision = 24;
@@ -135,9 +135,8 @@ void HelloWorld::SpecialFunction(int species, Node* node) {
 void HelloWorld::buildFence(Node* chicken) {
     const float cx = std::trunc(chicken->getPositionX());
     const float cy = std::trunc(chicken->getPositionY());
-    const int posts = static_cast<int>(kTwoPi / kFenceStep + 1);
     m_vFencePoints.clear();
-    for (int i = 0; i < posts; ++i) {
+    for (int i = 0; i < kFencePosts; ++i) {
         const float angle = static_cast<float>(i) * kFenceStep;
         m_vFencePoints.push_back(
             Vec2(cx + kFenceRadius * std::sin(angle), cy + kFenceRadius * std::cos(angle)));
@@ -153,9 +152,9 @@ void HelloWorld::buildFence(Node* chicken) {
 
     // The segments' bodies stand on nodes at the marker's position, so their ends are taken from it.
     const Vec2 origin = fence->getPosition();
-    for (int i = 0; i < posts; ++i) {
+    for (int i = 0; i < kFencePosts; ++i) {
         const Vec2 from = m_vFencePoints[static_cast<size_t>(i)] - origin;
-        const Vec2 to = m_vFencePoints[static_cast<size_t>((i + 1) % posts)] - origin;
+        const Vec2 to = m_vFencePoints[static_cast<size_t>((i + 1) % kFencePosts)] - origin;
         PhysicsBody* body = PhysicsBody::createEdgeSegment(from, to, kFenceMaterial, kFenceThickness);
         if (!body) continue;
         body->setDynamic(false);

@@ -114,6 +114,10 @@ class CreatureTest : public game_testing::GameSceneTest {
         return node ? creature->convertToWorldSpace(node->getPosition()) : engine::Vec2(-1, -1);
     }
 
+    // Takes the plate's rim away: no contact then bends a creature's velocity or restarts its walk
+    // while a test times its form.
+    static void openField(HelloWorld* layer) { layer->m_pEdgeLayer->removeAllChildren(); }
+
     // Sound effects of `path` played so far.
     static int effectsPlayed(const std::string& path) {
         return engine::AudioEngine::getInstance()->countCalls("playEffect", path);
