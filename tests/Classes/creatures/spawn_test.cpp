@@ -326,3 +326,28 @@ TEST_F(CreatureTest, ABearIsBuiltWithItsOwnArmatureThoughNoLoadingSceneBroughtIt
     EXPECT_TRUE(bear->hasData());
     EXPECT_FALSE(harness().log().contains("no armature data"));
 }
+
+TEST_F(CreatureTest, EveryShippedLevelBuildsItsCreaturesOnThePlate) {
+    FileUtils::getInstance()->setSearchPaths({PLATECUT_RESOURCES});
+    for (int level = 1; level <= 250; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        HelloWorld* layer = buildLevel(level);
+        const std::vector<int>& counts = config()->m_vAniCounts;
+        size_t expected = 0;
+        for (size_t i = 0; i < counts.size(); ++i) {
+            const int species = static_cast<int>(i) + 1;
+            if (species == kUnusedSpecies || counts[i] <= 0) continue;
+            // A train is three cars.
+            expected += static_cast<size_t>(counts[i]) * (layer->animalKind(species) == kKindTrain ? 3 : 1);
+        }
+        ASSERT_EQ(layer->m_vAnimals.size() + layer->m_vStones.size(), expected);
+        for (const Vector<Node*>* list : {&layer->m_vAnimals, &layer->m_vStones}) {
+            for (Node* animal : *list) {
+                EXPECT_TRUE(layer->IsPointInsideShape(animal->getPosition(), layer->m_vShapePoints))
+                    << "species " << HelloWorld::speciesOf(animal) << " at " << animal->getPositionX() << ", "
+                    << animal->getPositionY();
+                EXPECT_TRUE(armatureOf(animal)->hasData());
+            }
+        }
+    }
+}
