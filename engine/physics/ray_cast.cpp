@@ -50,7 +50,9 @@ void PhysicsWorld::rayCast(const PhysicsRayCastCallbackFunc& func, const Vec2& s
         info.shape = hit.shape;
         info.start = start;
         info.end = end;
-        info.contact = toVec2(hit.info.point);
+        // Chipmunk gives a ray that starts inside a shape's thickness the far end as its point;
+        // such a ray meets the shape where it starts.
+        info.contact = hit.info.alpha > 0 ? toVec2(hit.info.point) : start;
         info.normal = toVec2(hit.info.normal);
         info.fraction = static_cast<float>(hit.info.alpha);
         if (!func(*this, info, data)) break;

@@ -34,7 +34,8 @@
 //
 // Ray casts ignore all masks and meet every shape of every body in the simulation, each shape at
 // its first crossing, nearest first (ties in shape creation order). A circle or polygon that holds
-// the ray's start is not met (the ray never enters it).
+// the ray's start is not met (the ray never enters it); an edge whose thickness holds the start is
+// met there, at fraction 0.
 //
 // Main thread only, like the scene graph.
 

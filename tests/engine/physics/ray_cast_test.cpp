@@ -146,3 +146,18 @@ TEST_F(RayCast, MeetsCirclesAndPolygonsOfEitherWindingAtTheirSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RayCast, ARayThatStartsInsideAnEdgesThicknessMeetsItAtItsStart) {
+    // x = 100.2 lies within the middle of the first edge's 1-unit thickness.
+    const std::vector<Hit> hits = cast(Vec2(100.2f, 50), Vec2(350, 50));
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].tag, 301);
+    EXPECT_EQ(hits[0].fraction, 0.f);
+    EXPECT_NEAR(hits[0].contact.x, 100.2f, 1e-4);
+    EXPECT_NEAR(hits[0].contact.y, 50, 1e-4);
+    EXPECT_NEAR(hits[1].contact.x, 199.5f, 1e-3);
+}
+
+}  // namespace
