@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the placeholder pictures of the game scene into Resources/.
+"""Writes the placeholder pictures of the game scene, and the spark a blade makes on steel, into
+Resources/.
 
 The same flat pictures with a darker border as placeholder_images.py (whose PNG writer this uses),
 sized as the game scene uses them: plate textures cover the 640 x 960 canvas, border strips are
@@ -7,11 +8,11 @@ sized as the game scene uses them: plate textures cover the 640 x 960 canvas, bo
 anywhere; the output is committed, so the build never runs this.
 """
 
-import os
+import json
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the committed tools
-from placeholder_images import png  # noqa: E402
+from placeholder_images import png, write  # noqa: E402
 
 # Plate colour of each theme: grassland, desert, jungle, ice world, volcano.
 THEMES = [(150, 170, 180, 255), (200, 180, 130, 255), (120, 150, 120, 255), (190, 215, 235, 255),
@@ -24,20 +25,27 @@ PICTURES = (
     [(f"qiege/steel_border{t}_0.png", 128, 64, (60, 70, 80, 255)) for t in range(5)] +
     [
         ("qiege/blade.png", 32, 32, (255, 255, 255, 255)),            # the finger's trail
+        ("qiege/spark.png", 16, 16, (255, 230, 150, 255)),            # one particle of the spark
         ("ui_facebook/ui_icon_life.png", 64, 56, (230, 60, 70, 255)),  # the life a replay costs
     ] +
     [(f"res/ani_life_{i}.png", 96, 96, (230, 60 + 40 * i, 70, 255)) for i in range(1, 4)]  # its burst
 )
 
 
+# The spark where a stroke meets steel: a short burst of yellow particles that fade to orange.
+SPARK = {
+    "maxParticles": 24, "duration": 0.2, "particleLifespan": 0.4,
+    "startColorRed": 1, "startColorGreen": 0.95, "startColorBlue": 0.6, "startColorAlpha": 1,
+    "finishColorRed": 1, "finishColorGreen": 0.5, "finishColorBlue": 0.1, "finishColorAlpha": 0,
+    "startParticleSize": 12, "finishParticleSize": 2, "positionType": 1,
+    "textureFileName": "qiege/spark.png",
+}
+
+
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources")
     for path, width, height, fill in PICTURES:
-        target = os.path.join(root, path)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "wb") as out:
-            out.write(png(width, height, fill))
-        print(f"{path}: {width} x {height}")
+        write(path, png(width, height, fill))
+    write("plist/huohua.plist", (json.dumps(SPARK, indent=2) + "\n").encode("ascii"))
 
 
 if __name__ == "__main__":
