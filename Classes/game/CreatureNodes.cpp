@@ -2,6 +2,7 @@
 
 #include "GameTables.h"
 #include "engine/anim/armature.h"
+#include "engine/anim/armature_data_manager.h"
 #include "engine/physics/body.h"
 #include "engine/render/draw_node.h"
 
@@ -53,6 +54,15 @@ bool isCreatureTurning(const Node* node) {
 Vec2 creatureLocal(const Node* node, const Vec2& offset) {
     // Children are laid out from the corner of the content; the creature's position is its anchor.
     return (node ? node->getAnchorPointInPoints() : Vec2::ZERO) + offset;
+}
+
+void loadAnimalArmature(const std::string& name) {
+    ArmatureDataManager* store = ArmatureDataManager::getInstance();
+    if (!store->getArmatureData(name)) store->addArmatureFileInfo("Animal/" + name + ".ExportJson");
+}
+
+float creatureWait(int seconds) {
+    return seconds > 0 ? static_cast<float>(seconds) : 0.0f;
 }
 
 Vec2 animalHitOffset(int species) {

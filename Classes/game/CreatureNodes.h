@@ -12,6 +12,8 @@
 
 #include "engine/base/geometry.h"
 
+#include <string>
+
 namespace engine {
 class DrawNode;
 class Node;
@@ -21,6 +23,13 @@ class Node;
 constexpr const char* kShadowName = "shadow";
 constexpr const char* kHitMarkerName = "shoushang";
 constexpr const char* kDustName = "yanyan";
+// The picture of every creature's shadow, and its z under the creature.
+constexpr const char* kShadowPicture = "Images/ani_shadow.png";
+constexpr int kShadowZ = -1;
+// The name that marks a respawned creature being built.
+constexpr const char* kRespawnName = "shuaXin";
+// A train is its leader and two cars, in this order in the train-car list.
+constexpr unsigned kCarsPerTrain = 3;
 
 // The velocity of the node's body, (0, 0) without one.
 engine::Vec2 creatureVelocity(const engine::Node* node);
@@ -36,6 +45,12 @@ void playCreatureWalk(engine::Node* node, bool special);
 bool isCreatureTurning(const engine::Node* node);
 // The point of the node's own coordinates that lies `offset` from its position.
 engine::Vec2 creatureLocal(const engine::Node* node, const engine::Vec2& offset);
+
+// Makes sure the data of the armature `name` (file "Animal/<name>.ExportJson") is in the store: the
+// loading scene preloads most creatures, not all.
+void loadAnimalArmature(const std::string& name);
+// The wait of a whole number of seconds drawn from a table range; none for a range below zero.
+float creatureWait(int seconds);
 
 // Where species' hit circle sits relative to the creature's position ((0, 0) for species the table
 // does not know).

@@ -1,8 +1,6 @@
 // The splitter's split: it takes the clone look of row 13 of the species table (keeping its own
 // species and tag) and two clones of row 13's species come out where it stands, each on its own way.
 #include "engine/anim/armature.h"
-#include "engine/anim/armature_data_manager.h"
-#include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "game/CreatureNodes.h"
 #include "game/HelloWorld.h"
@@ -12,9 +10,7 @@ using namespace engine;
 namespace {
 
 const char* const kCloneArmature = "ani_animal_13";
-const char* const kShadowPicture = "Images/ani_shadow.png";
 const Vec2 kCloneShadowOffset(0, -50);
-constexpr int kShadowZ = -1;
 constexpr int kClones = 2;
 
 }  // namespace
@@ -30,9 +26,7 @@ void HelloWorld::AddFenshen(Node* node) {
     // The old look goes with its shadow, marker and movement call-back; no movement plays until
     // one is started.
     const Vec2 own = randomVelocity(cloneSpeed);
-    ArmatureDataManager* store = ArmatureDataManager::getInstance();
-    if (!store->getArmatureData(kCloneArmature))
-        store->addArmatureFileInfo(formatString("Animal/%s.ExportJson", kCloneArmature));
+    loadAnimalArmature(kCloneArmature);
     splitter->removeAllChildrenWithCleanup(true);
     splitter->init(kCloneArmature);
     setCreatureVelocity(splitter, own);

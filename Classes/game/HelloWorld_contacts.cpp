@@ -20,7 +20,6 @@ constexpr int kTrainTag = 895;
 // A creature slower than this along either axis gets this much more on both.
 constexpr float kStuckSpeed = 3;
 constexpr float kKick = 6;
-constexpr size_t kCarsPerTrain = 3;
 
 }  // namespace
 

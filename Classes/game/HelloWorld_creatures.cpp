@@ -1,16 +1,14 @@
 // One creature: its row of the species table, its armature, physics body and masks, shadow,
 // hidden hit-circle marker and start position, and the reading of the table's fields and ranges.
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 
 #include "SoundManager.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/anim/armature.h"
-#include "engine/anim/armature_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/physics/body.h"
-#include "engine/physics/circle_shape.h"
 #include "engine/render/draw_node.h"
 #include "engine/render/sprite.h"
 #include "game/CreatureNodes.h"
@@ -39,12 +37,9 @@ constexpr float kPufferBodyDepth = -10;
 constexpr float kPufferShadowScale = 0.8f;
 
 constexpr int kCreatureZ = 4;
-constexpr int kShadowZ = -1;
 constexpr int kHitMarkerZ = 40;
 // A respawned creature stands this long where it appeared.
 constexpr float kRespawnStill = 2;
-const char* const kRespawnName = "shuaXin";
-const char* const kShadowPicture = "Images/ani_shadow.png";
 const char* const kRespawnSound = "sound/ani_shengcheng2.mp3";
 const Vec2 kScreenCentre(320, 480);
 
@@ -74,12 +69,6 @@ float perScale(int radius, float scale) {
     return scale > 0 ? static_cast<float>(radius) / scale : static_cast<float>(radius);
 }
 
-// Makes sure the armature's data is in the store: the loading scene preloads most creatures, not all.
-void loadArmature(const std::string& name) {
-    ArmatureDataManager* store = ArmatureDataManager::getInstance();
-    if (!store->getArmatureData(name)) store->addArmatureFileInfo("Animal/" + name + ".ExportJson");
-}
-
 }  // namespace
 
 int HelloWorld::animalField(int species, int column) const {
@@ -103,7 +92,7 @@ Node* HelloWorld::OneBall(int vx, int vy, int species, float scale, Vec2 pos, st
 
     const int kind = m_vAniRow[kAniColKind];
     const std::string armatureName = formatString("ani_animal_%d", m_vAniRow[kAniColArmature]);
-    loadArmature(armatureName);
+    loadAnimalArmature(armatureName);
     Armature* animal = Armature::create(armatureName);
     markCreature(animal);
     animal->getAnimation()->play(vy > 0 ? "walk1" : "walk0", 0, 1);
@@ -223,7 +212,7 @@ void HelloWorld::AniPos(Node* node) {
 
 void HelloWorld::SetBallPosition(Node* node, const std::vector<Vec2>& points, bool moving) {
     if (!node || points.empty()) return;
-    const CConfig* config = CConfig::GetInstance();
+    CConfig* config = CConfig::GetInstance();
     // The canvas centre in whole units, as the level editor has it.
     const Vec2 centre(static_cast<float>(static_cast<int>(config->m_ptDrawCenter.x / 2)),
                       static_cast<float>(static_cast<int>(config->m_ptDrawCenter.y / 2)));
@@ -232,8 +221,7 @@ void HelloWorld::SetBallPosition(Node* node, const std::vector<Vec2>& points, bo
     if (next < static_cast<int>(points.size())) {
         chosen = static_cast<size_t>(next++);
     } else if (moving) {
-        chosen =
-            static_cast<size_t>(CConfig::GetInstance()->GetRandom(0, static_cast<int>(points.size()) - 1));
+        chosen = static_cast<size_t>(config->GetRandom(0, static_cast<int>(points.size()) - 1));
     } else {
         return;
     }

@@ -17,10 +17,6 @@ using namespace engine;
 
 namespace {
 
-float waitOf(int seconds) {
-    return seconds > 0 ? static_cast<float>(seconds) : 0.0f;
-}
-
 // A sound at the start of a species' turn, some after a delay that fits its movement.
 struct TurnSound {
     int species;
@@ -100,8 +96,8 @@ void HelloWorld::animationEvent(Armature* armature, MovementEventType type, cons
     randomTime(species);
     const int kind = animalKind(species);
     CConfig* config = CConfig::GetInstance();
-    const float special = waitOf(config->GetRandom(m_iSpecialTimeMin, m_iSpecialTimeMax));
-    const float normal = waitOf(config->GetRandom(m_iTurnDelayMin, m_iTurnDelayMax));
+    const float special = creatureWait(config->GetRandom(m_iSpecialTimeMin, m_iSpecialTimeMax));
+    const float normal = creatureWait(config->GetRandom(m_iTurnDelayMin, m_iTurnDelayMax));
 
     if (kind <= kKindFader || kind == kKindMole) {
         if (name == "turn") {

@@ -1,5 +1,6 @@
 // The kinds' set-up of a creature being built: turn and split timers, node names, the lists the
 // kinds are kept in, the chicken's fence, the stone's holder and the mole's dust.
+#include <algorithm>
 #include <cmath>
 
 #include "SoundManager.h"
@@ -16,11 +17,6 @@
 using namespace engine;
 
 namespace {
-
-// Seconds drawn from a table range; a range below zero waits for nothing.
-float waitOf(int seconds) {
-    return seconds > 0 ? static_cast<float>(seconds) : 0.0f;
-}
 
 // The splitter stands still for its "turn", then sparkles and splits.
 constexpr int kSplitLead = 2;
@@ -64,9 +60,9 @@ void HelloWorld::SpecialFunction(int species, Node* node) {
     const int kind = animalKind(species);
     if (kind == kKindSprinter || kind == kKindFader || kind == kKindSkunk || kind == kKindChicken ||
         kind == kKindMole) {
-        node->runAction(
-            Sequence::create(DelayTime::create(waitOf(config->GetRandom(m_iTurnDelayMin, m_iTurnDelayMax))),
-                             CallFunc::create([this, node] { TransForAnimal0(node, true); })));
+        node->runAction(Sequence::create(
+            DelayTime::create(creatureWait(config->GetRandom(m_iTurnDelayMin, m_iTurnDelayMax))),
+            CallFunc::create([this, node] { TransForAnimal0(node, true); })));
     }
     switch (kind) {
         case kKindSprinter:
@@ -81,7 +77,8 @@ void HelloWorld::SpecialFunction(int species, Node* node) {
             break;
         case kKindSplitter:
             node->runAction(Sequence::create(
-                DelayTime::create(waitOf(config->GetRandom(m_iTurnDelayMin, m_iTurnDelayMax) + kSplitLead)),
+                DelayTime::create(
+                    creatureWait(config->GetRandom(m_iTurnDelayMin, m_iTurnDelayMax) + kSplitLead)),
                 CallFunc::create([node] {
                     setCreatureVelocity(node, Vec2::ZERO);
                     playCreatureMovement(node, "turn", false);

@@ -1,15 +1,13 @@
 // The level's creatures and the respawn chain: the creatures counted by the level built from the
 // species table, one respawn template per species that may come back, and from level 3 on the
 // train tick, the speed renewal and the chain of flashes that each bring a creature 6 s later.
-#include <algorithm>
-
 #include "SoundManager.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/anim/armature.h"
-#include "engine/anim/armature_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "game/CreatureNodes.h"
 #include "game/HelloWorld.h"
 #include "resources/CConfig.h"
 #include "resources/GCCsvHelper.h"
@@ -19,7 +17,6 @@ using namespace engine;
 namespace {
 
 const Vec2 kScreenCentre(320, 480);
-const char* const kRespawnName = "shuaXin";
 // Species that never come back: the stones, the bee and the chicken.
 bool respawns(int species) {
     return species != 11 && species != 14 && species != 15 && species != 16;
@@ -118,9 +115,7 @@ void HelloWorld::InitNewAni(float /*dt*/) {
         return;
     }
 
-    ArmatureDataManager* store = ArmatureDataManager::getInstance();
-    if (!store->getArmatureData(kFlashArmature))
-        store->addArmatureFileInfo(formatString("Animal/%s.ExportJson", kFlashArmature));
+    loadAnimalArmature(kFlashArmature);
     Armature* flash = Armature::create(kFlashArmature);
     flash->setPosition(at);
     flash->setScale(kFlashScale);

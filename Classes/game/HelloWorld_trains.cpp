@@ -1,12 +1,12 @@
 // Trains: every tick each leader's position joins the front of the trail, and once the trail is long
 // enough its second and third cars take the positions it had 20 and 39 ticks before.
+#include "game/CreatureNodes.h"
 #include "game/HelloWorld.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr size_t kCarsPerTrain = 3;
 constexpr size_t kSecondCarLag = 20;
 constexpr size_t kThirdCarLag = 39;
 constexpr size_t kTrailLength = 40;
