@@ -163,3 +163,18 @@ TEST_F(CreatureTest, StoppingACreaturesActionsStopsItsMachine) {
     EXPECT_NE(movementOf(antelope), "turn");
     EXPECT_EQ(antelope->getName(), "baozi");
 }
+
+TEST_F(CreatureTest, DuringTheSlowDownATurnDrawsAtHalfTheColumnSpeed) {
+    HelloWorld* layer = startLevel(kAntelopeLevel);
+    Node* antelope = creatureOf(layer, 3);
+    struct Case {
+        bool slow, special;
+        float speed;
+    };
+    for (const Case& c :
+         {Case{false, true, 230}, Case{true, true, 115}, Case{false, false, 100}, Case{true, false, 50}}) {
+        layer->m_bSlowDown = c.slow;
+        layer->TurnSpeed(antelope, 3, c.special);
+        EXPECT_NEAR(velocityOf(antelope).length(), c.speed, 1) << c.slow << c.special;
+    }
+}
