@@ -1,13 +1,12 @@
 """The armature files (our JSON ".ExportJson", engine/anim/armature_data.h) that the loading scene
-preloads. Each file holds one armature named after the file; its first movement is the one a screen
-plays by index 0. The creatures carry every movement the game scene asks for by name."""
+preloads, but for the creatures and the respawn flash, which tools/creature_content.py writes. Each
+file holds one armature named after the file; its first movement is the one a screen plays by
+index 0."""
 
 from json_text import dumps
 
-CREATURE_MOVEMENTS = ["walk0", "walk1", "swalk0", "swalk1", "turn", "sturn", "dead0", "dead1", "cheer0",
-                      "revive"]
 # Movements that play once (the rest loop).
-ONCE = {"turn", "sturn", "dead0", "dead1", "revive", "unlock", "hit", "burst", "down", "break", "tap"}
+ONCE = {"unlock", "hit", "burst", "down", "break", "tap", "end"}
 
 
 def _movement(name, frames=24, rate=24):
@@ -28,12 +27,10 @@ ARMATURES = (
         ("Animal/ani_wujin.ExportJson", (0, 0, 640, 200), ["show"]),
         ("Animal/duang1.ExportJson", (-60, -60, 120, 120), ["hit"]),
         ("Animal/ani_bag.ExportJson", (-70, -50, 140, 100), ["open", "close"]),
-        ("Animal/ani_snow.ExportJson", (-320, -480, 640, 960), ["fall", "snow"]),
+        ("Animal/ani_snow.ExportJson", (-320, -480, 640, 960), ["fall", "snow", "end"]),
         ("Animal/ani_ufo1.ExportJson", (-90, -50, 180, 120), ["fly", "intro", "down"]),
-        ("Animal/ani_flash1.ExportJson", (-60, -60, 120, 120), ["flash"]),
         ("Animal/ani_shuijing.ExportJson", (-40, -40, 80, 80), ["idle", "fly", "burst"]),
     ] +
-    [(f"Animal/ani_animal_{n}.ExportJson", (-50, -40, 100, 90), CREATURE_MOVEMENTS) for n in range(1, 17)] +
     [(f"SceneObjects/mapresource_{i}_{j}/mapresource_{i}_{j}.ExportJson", (-60, -60, 120, 120),
       ["idle", "tap", "break"]) for i in (0, 1, 3, 4) for j in range(3)]
 )

@@ -1,6 +1,5 @@
 """PNG pictures of the front-end content: the flat placeholders of tools/placeholder_images.py and,
-for sheets and character maps, grids of bordered cells drawn with the pixel-function writer of
-tools/scroll_list."""
+for sheets and character maps, grids of bordered cells drawn with its pixel-function writer."""
 
 import os
 import sys
@@ -8,7 +7,7 @@ import sys
 sys.dont_write_bytecode = True  # no cache folders beside the committed tools
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from placeholder_images import png as placeholder  # noqa: E402,F401
-from scroll_list.make_content import png as png_from  # noqa: E402
+from placeholder_images import png_of as png_from  # noqa: E402
 
 
 def darker(fill, by=60):
