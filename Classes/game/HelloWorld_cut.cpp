@@ -459,9 +459,14 @@ void HelloWorld::releaseFencesOutsidePlate() {
             ++i;
             continue;
         }
-        // The creature's turn may take its fence out of the list itself.
+        // The fence names its chicken; both leave their lists together, so the lists stay in step.
+        // The chicken's turn may take the fence out of the list itself.
         RefPtr<Node> keep(fence);
-        if (i < m_vFencedAnimals.size()) TransForAnimal0(m_vFencedAnimals.at(i), false);
+        if (auto* chicken = dynamic_cast<Node*>(fence->getUserObject())) {
+            RefPtr<Node> keepChicken(chicken);
+            m_vFencedAnimals.eraseObject(chicken);
+            TransForAnimal0(chicken, false);
+        }
         fence->removeFromParentAndCleanup(true);
         m_vFences.eraseObject(fence);
     }

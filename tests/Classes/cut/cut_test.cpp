@@ -441,15 +441,20 @@ TEST_F(Cut, FencesLeftOutsideThePlateAreAllReleasedInOneCut) {
         Node* fence = Node::create();
         fence->setPosition(at);
         m_layer->m_pPlayLayer->addChild(fence);
+        Node* chicken = addCreature(m_layer, at);
+        fence->setUserObject(chicken);
         m_layer->m_vFences.pushBack(fence);
-        m_layer->m_vFencedAnimals.pushBack(addCreature(m_layer, at));
+        m_layer->m_vFencedAnimals.pushBack(chicken);
         fences.emplace_back(fence);
     }
+    Node* keptChicken = m_layer->m_vFencedAnimals.at(2);
     m_layer->m_vAnimals.clear();
     addCreature(m_layer, Vec2(320, 650));
     drag({Vec2(60, 500), Vec2(580, 500)});
     EXPECT_EQ(m_layer->m_vFences.size(), 1u);
     EXPECT_EQ(m_layer->m_vFences.at(0), fences[2]);
+    ASSERT_EQ(m_layer->m_vFencedAnimals.size(), 1u);  // the released chickens leave with their fences
+    EXPECT_EQ(m_layer->m_vFencedAnimals.at(0), keptChicken);
     EXPECT_EQ(fences[0]->getParent(), nullptr);
     EXPECT_EQ(fences[1]->getParent(), nullptr);
 }
