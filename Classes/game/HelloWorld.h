@@ -567,7 +567,7 @@ class HelloWorld : public engine::Layer {
     void stopEverything();
     // A layer that takes every touch, on the running scene at z 1000; gone after `seconds` when > 0.
     void blockTouches(float seconds);
-    // Stand-in of the prop bar's build on this layer.
+    // Builds the prop bar on this layer (HelloWorld_scenery.cpp).
     void buildPropBar();
 
     // --- stroke input and cutting

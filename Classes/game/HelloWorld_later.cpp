@@ -30,9 +30,6 @@ void HelloWorld::ShowScore() {
     m_bTimeLimitOn = m_iTimeLeft >= 1 && m_iLevelId != 1;
 }
 
-// STAND-IN (prop bar): CBuyLayer::GetInstance()->PropBtn(this) once the prop bar is built.
-void HelloWorld::buildPropBar() {}
-
 // STAND-IN (walls and water): the water node stands where the water will be drawn.
 void HelloWorld::initShadow() {
     if (!m_pWaterNode) {
@@ -50,12 +47,6 @@ void HelloWorld::t3dShow(std::vector<Vec2> /*points*/) {}
 
 // STAND-IN (score and progress ring).
 void HelloWorld::InitProgressBarBottom() {}
-
-// STAND-IN (scenery): CBuyLayer's sea scenery and fish shadow come with the prop bar; only the
-// decorations' call stays.
-void HelloWorld::HuoshanLevel() {
-    addAnimals();
-}
 
 // STAND-IN (help panels).
 void HelloWorld::HelpEveryAnimal() {}

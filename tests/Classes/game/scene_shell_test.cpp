@@ -48,9 +48,10 @@ TEST_F(Shell, TheSceneHoldsTheLayerTreeInItsOrder) {
     EXPECT_EQ(config()->m_pGameLayer, layer);
     EXPECT_EQ(config()->m_iSceneId, 2);
 
-    EXPECT_EQ(childNames(layer), (std::vector<std::string>{"m_pBackLayer", "m_pFieldLayer", "m_pOverlayLayer",
-                                                           "m_pBladeStreak"}));
-    EXPECT_EQ(childZs(layer), (std::vector<int>{1, 2, 3, 50}));
+    // The prop bar's three buttons (z 5) and its bag (z 6) stand between the overlay and the streak.
+    EXPECT_EQ(childNames(layer), (std::vector<std::string>{"m_pBackLayer", "m_pFieldLayer", "m_pOverlayLayer", "",
+                                                           "", "", "m_pBagArm", "m_pBladeStreak"}));
+    EXPECT_EQ(childZs(layer), (std::vector<int>{1, 2, 3, 5, 5, 5, 6, 50}));
     EXPECT_EQ(childNames(layer->m_pFieldLayer),
               (std::vector<std::string>{"m_pWaterNode", "m_pWallLayer", "m_pEdgeLayer", "m_pStrokeNode",
                                         "m_pPlayLayer"}));
@@ -396,11 +397,10 @@ TEST_F(Shell, TouchesReachTheLayerWhilePlayRuns) {
 }
 
 TEST_F(Shell, ALayerThatLeftOrNeverEnteredHearsNoTouches) {
-    engine::EventDispatcher* dispatcher = director()->getEventDispatcher();
-    const size_t before = dispatcher->touchListenersInOrder().size();
-    HelloWorld::create();
+    engine::RefPtr<engine::EventListenerTouchOneByOne> unused = HelloWorld::create()->m_pTouchListener;
+    ASSERT_TRUE(unused);
     harness().frame();  // nothing holds the layer: it goes with the frame's pool
-    EXPECT_EQ(dispatcher->touchListenersInOrder().size(), before);
+    EXPECT_FALSE(unused->isRegistered());
     harness().tap(Vec2(320, 480));
 
     HelloWorld* layer = startLevel(game_testing::kSquareLevel);
