@@ -190,6 +190,10 @@ class HelloWorld : public engine::Layer {
     void GetTwoShapePoints();
     // The other half: from the second crossing along the plate back to the first.
     void GetTwoShapePointsOther();
+    // Clears the kept half; whether the cut's crossings can make one.
+    bool cutHasTwoCrossings();
+    // The kept half from crossing `first` along the outline to crossing `second`.
+    void buildKeptHalf(size_t first, size_t second);
     // Unless cutState is 2, the kept half becomes the plate outline and the outline is rebuilt.
     void IsClearAndDraw(int cutState);
     // Cancels the stroke when the segment a-b passes within 4 of a steel point; true when it did.

@@ -131,45 +131,38 @@ bool HelloWorld::IsXiaongjiaoForAllLine(Vec2 p1, Vec2 p2, const std::vector<Vec2
 }
 
 void HelloWorld::GetTwoShapePoints() {
-    m_vKeptHalf.clear();
-    m_vKeptHalfIds.clear();
-    m_iNextEdgeId = m_iEdgeIdMark;
-    const int n = static_cast<int>(m_vShapePoints.size());
-    // A half needs both crossings and an outline whose ids match its points.
-    if (m_vCutPoints.size() < 2 || m_vCutEdgeIds.size() < 4 || n == 0 ||
-        m_vShapeEdgeIds.size() < m_vShapePoints.size())
-        return;
-    const int a = m_vCutEdgeIds[0];
-    const int c = m_vCutEdgeIds[2];
-    m_vKeptHalf.push_back(m_vCutPoints[0] - m_ptPlateOrigin);
-    m_vKeptHalfIds.push_back(++m_iNextEdgeId);
-    const int last = c < a + 1 ? c + n : c;
-    for (int i = a + 1; i <= last; ++i) {
-        m_vKeptHalf.push_back(m_vShapePoints[static_cast<size_t>(i % n)]);
-        m_vKeptHalfIds.push_back(m_vShapeEdgeIds[static_cast<size_t>(i % n)]);
-    }
-    m_vKeptHalf.push_back(m_vCutPoints[1] - m_ptPlateOrigin);
-    m_vKeptHalfIds.push_back(++m_iNextEdgeId);
+    if (!cutHasTwoCrossings()) return;
+    buildKeptHalf(0, 1);
 }
 
 void HelloWorld::GetTwoShapePointsOther() {
+    if (!cutHasTwoCrossings()) return;
+    buildKeptHalf(1, 0);
+}
+
+bool HelloWorld::cutHasTwoCrossings() {
     m_vKeptHalf.clear();
     m_vKeptHalfIds.clear();
     m_iNextEdgeId = m_iEdgeIdMark;
+    // A half needs both crossings and an outline whose ids match its points.
+    return m_vCutPoints.size() >= 2 && m_vCutEdgeIds.size() >= 4 && !m_vShapePoints.empty() &&
+           m_vShapeEdgeIds.size() >= m_vShapePoints.size();
+}
+
+void HelloWorld::buildKeptHalf(size_t first, size_t second) {
     const int n = static_cast<int>(m_vShapePoints.size());
-    if (m_vCutPoints.size() < 2 || m_vCutEdgeIds.size() < 4 || n == 0 ||
-        m_vShapeEdgeIds.size() < m_vShapePoints.size())
-        return;
-    const int a = m_vCutEdgeIds[0];
-    const int c = m_vCutEdgeIds[2];
-    m_vKeptHalf.push_back(m_vCutPoints[1] - m_ptPlateOrigin);
+    // Crossing k lies on the outline edge m_vCutEdgeIds[2k]; the half runs from the first crossing
+    // along the outline to the second.
+    const int from = m_vCutEdgeIds[2 * first];
+    const int to = m_vCutEdgeIds[2 * second];
+    m_vKeptHalf.push_back(m_vCutPoints[first] - m_ptPlateOrigin);
     m_vKeptHalfIds.push_back(++m_iNextEdgeId);
-    const int last = a < c + 1 ? a + n : a;
-    for (int i = c + 1; i <= last; ++i) {
+    const int last = to < from + 1 ? to + n : to;
+    for (int i = from + 1; i <= last; ++i) {
         m_vKeptHalf.push_back(m_vShapePoints[static_cast<size_t>(i % n)]);
         m_vKeptHalfIds.push_back(m_vShapeEdgeIds[static_cast<size_t>(i % n)]);
     }
-    m_vKeptHalf.push_back(m_vCutPoints[0] - m_ptPlateOrigin);
+    m_vKeptHalf.push_back(m_vCutPoints[second] - m_ptPlateOrigin);
     m_vKeptHalfIds.push_back(++m_iNextEdgeId);
 }
 
