@@ -7,6 +7,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/device_log.h"
 #include "engine/platform/jni_helper.h"
+#include "engine/scene/director.h"
 
 extern "C" {
 
@@ -21,6 +22,9 @@ JNIEXPORT void platecut_app_init(JNIEnv* /*env*/) {
     engine::deviceLog("main", "%s", __func__);
     // Every random choice of a run comes from this one stream, seeded before the game exists.
     engine::srand48(static_cast<long>(engine::clock().unixTime()));
+    // The Java side's callbacks reach the main thread through the Director's scheduler from their
+    // own threads, so the Director must exist before the first one can arrive.
+    engine::Director::getInstance();
     // The one application object lives until the process ends.
     static GameApplication* application = new GameApplication();
     (void)application;
