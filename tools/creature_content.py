@@ -27,7 +27,6 @@ Python 3, standard library only; every run gives the same bytes. The output is c
 build never runs this.
 """
 
-import argparse
 import csv
 import json
 import math
@@ -37,10 +36,9 @@ import sys
 import zlib
 
 sys.dont_write_bytecode = True  # no cache folder beside the committed tools
-from placeholder_images import chunk  # noqa: E402
+from placeholder_images import RESOURCES, chunk, write_or_check  # noqa: E402
 from shop_content import silent_mp3  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources")
 FPS = 24
 
 # Frames of each movement, and the species whose movements run longer.
@@ -67,7 +65,7 @@ def dumps(tree):
 
 def species_rows():
     """(armature number, hit radius) of every species row."""
-    with open(os.path.join(ROOT, "levels", "animal_parameter.csv"), newline="") as table:
+    with open(os.path.join(RESOURCES, "levels", "animal_parameter.csv"), newline="") as table:
         rows = list(csv.reader(table))[1:]
     return [(int(row[1]), int(row[3])) for row in rows]
 
@@ -185,29 +183,7 @@ def content():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="compare with the files instead of writing")
-    args = parser.parse_args()
-    different = []
-    for path, data in content():
-        target = os.path.join(ROOT, path)
-        if args.check:
-            try:
-                with open(target, "rb") as existing:
-                    same = existing.read() == data
-            except OSError:
-                same = False
-            if not same:
-                different.append(path)
-            continue
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "wb") as out:
-            out.write(data)
-        print(path)
-    if different:
-        print("out of date: " + ", ".join(different), file=sys.stderr)
-        return 1
-    return 0
+    return write_or_check(content(), __doc__.splitlines()[0])
 
 
 if __name__ == "__main__":

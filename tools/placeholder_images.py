@@ -8,6 +8,7 @@ code that divides by a picture's size always has a size, and a glance at a dump 
 Run from anywhere; the output is committed, so the build never runs this.
 """
 
+import argparse
 import os
 import struct
 import zlib
@@ -94,6 +95,30 @@ def write(path, data, root=RESOURCES):
     with open(target, "wb") as out:
         out.write(data)
     print(path)
+
+
+def write_or_check(files, description):
+    """The main of a generator of (path, bytes) files under Resources/: writes them, or with --check
+    only compares them with the committed ones. Returns the exit status."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--check", action="store_true", help="compare with the files instead of writing")
+    args = parser.parse_args()
+    different = []
+    for path, data in files:
+        if not args.check:
+            write(path, data)
+            continue
+        try:
+            with open(os.path.join(RESOURCES, path), "rb") as existing:
+                same = existing.read() == data
+        except OSError:
+            same = False
+        if not same:
+            different.append(path)
+    if different:
+        print("differ from the generator:\n  " + "\n  ".join(different))
+        return 1
+    return 0
 
 
 def main():

@@ -10,8 +10,6 @@ Python 3, standard library only; every run gives the same bytes. The output is c
 build never runs this.
 """
 
-import argparse
-import os
 import sys
 
 sys.dont_write_bytecode = True  # no cache folders beside the committed tools
@@ -21,8 +19,7 @@ import scene_files  # noqa: E402
 import sheets  # noqa: E402
 from pictures import DIGIT_CELL, FLAT, FONT  # noqa: E402
 from png_writer import grid, placeholder  # noqa: E402
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources")
+from placeholder_images import write_or_check  # noqa: E402
 
 
 def content():
@@ -38,29 +35,7 @@ def content():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="compare with the files instead of writing")
-    args = parser.parse_args()
-    different = []
-    for path, data in content():
-        target = os.path.join(ROOT, path)
-        if args.check:
-            try:
-                with open(target, "rb") as existing:
-                    same = existing.read() == data
-            except OSError:
-                same = False
-            if not same:
-                different.append(path)
-            continue
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "wb") as out:
-            out.write(data)
-        print(path)
-    if different:
-        print("differ from the generator:\n  " + "\n  ".join(different))
-        return 1
-    return 0
+    return write_or_check(content(), __doc__.splitlines()[0])
 
 
 if __name__ == "__main__":
