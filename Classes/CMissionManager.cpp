@@ -79,8 +79,8 @@ void CMissionManager::loadMissions() {
     m_vMissions.clear();
     for (int row = 1; row <= kMissionRows; ++row) {
         CMission mission;
-        mission.m_iKind = std::atoi(table.getData(row, 1));
-        mission.m_iGold = std::atoi(table.getData(row, 2));
+        mission.m_iKind = table.getInt(row, 1);
+        mission.m_iGold = table.getInt(row, 2);
         m_vMissions.push_back(mission);
     }
 }

@@ -23,10 +23,6 @@ constexpr int kColCount = 1;
 constexpr int kColFirst = 2;
 constexpr int kColLast = 3;
 
-int cell(const GCCsvHelper& table, int row, int col) {
-    return std::atoi(table.getData(row, col));
-}
-
 }  // namespace
 
 void CConfig::OnLoadArcadeLevelDatas() {
@@ -34,10 +30,10 @@ void CConfig::OnLoadArcadeLevelDatas() {
     GCCsvHelper table;
     table.openAndResolveFile(kChapterTable);
     for (int row = 1; row < table.getRowLength(); ++row) {
-        log("CConfig: arcade chapter %d", cell(table, row, kColId));
-        const int count = cell(table, row, kColCount);
-        const int first = cell(table, row, kColFirst);
-        const int last = cell(table, row, kColLast);
+        log("CConfig: arcade chapter %d", table.getInt(row, kColId));
+        const int count = table.getInt(row, kColCount);
+        const int first = table.getInt(row, kColFirst);
+        const int last = table.getInt(row, kColLast);
         // A range outside the levels would start levels that have no data.
         if (first < 1 || last > kLevelCount || count > last - first + 1) {
             log("Assert failed: 数据配置有问题！！ (OnLoadArcadeLevelDatas, CConfig_arcade.cpp)");

@@ -28,10 +28,6 @@ constexpr int kColNewAniDelay = 11;
 constexpr int kColNewAniInterval = 12;
 constexpr int kColFirstSpecies = 13;
 
-int cell(const GCCsvHelper& table, int row, int col) {
-    return std::atoi(table.getData(row, col));
-}
-
 // The numbers of a cell like "2_4"; "0" stands for none, and empty pieces are dropped.
 std::vector<int> indexList(const char* text) {
     std::vector<int> indexes;
@@ -65,10 +61,10 @@ void CConfig::OnLoadAllLevelDatas() {
     table.openAndResolveFile(kLevelTable);
     for (int level = 1; level <= kLevelCount; ++level) {
         const int row = level + 1;
-        m_vStar1Scores.push_back(cell(table, row, kColStar1));
-        m_vStar2Scores.push_back(cell(table, row, kColStar2));
-        m_vStar3Scores.push_back(cell(table, row, kColStar3));
-        if (cell(table, row, kColTimeLimit) > 0) {
+        m_vStar1Scores.push_back(table.getInt(row, kColStar1));
+        m_vStar2Scores.push_back(table.getInt(row, kColStar2));
+        m_vStar3Scores.push_back(table.getInt(row, kColStar3));
+        if (table.getInt(row, kColTimeLimit) > 0) {
             log("CConfig: level %d has a time limit", level);
             m_vTimedLevels.push_back(level);
         }
@@ -95,16 +91,16 @@ void CConfig::GetCsvForAniNum(int row) {
     GCCsvHelper table;
     table.openAndResolveFile(kLevelTable);
 
-    m_iLevelJsonId = cell(table, row, kColJsonId);
-    m_iLevelCol2 = cell(table, row, kColCol2);
-    m_iLevelTheme = cell(table, row, kColTheme);
-    m_fLevelGoal = static_cast<float>(cell(table, row, kColGoal)) / 100.0f;
-    m_iLevelTimeLimit = m_iGameMode == ENM_MODE_ARCADE ? 0 : cell(table, row, kColTimeLimit);
-    m_iNewAniDelay = cell(table, row, kColNewAniDelay);
-    m_iNewAniInterval = cell(table, row, kColNewAniInterval);
-    m_iStarScore1 = cell(table, row, kColStar1);
-    m_iStarScore2 = cell(table, row, kColStar2);
-    m_iStarScore3 = cell(table, row, kColStar3);
+    m_iLevelJsonId = table.getInt(row, kColJsonId);
+    m_iLevelCol2 = table.getInt(row, kColCol2);
+    m_iLevelTheme = table.getInt(row, kColTheme);
+    m_fLevelGoal = static_cast<float>(table.getInt(row, kColGoal)) / 100.0f;
+    m_iLevelTimeLimit = m_iGameMode == ENM_MODE_ARCADE ? 0 : table.getInt(row, kColTimeLimit);
+    m_iNewAniDelay = table.getInt(row, kColNewAniDelay);
+    m_iNewAniInterval = table.getInt(row, kColNewAniInterval);
+    m_iStarScore1 = table.getInt(row, kColStar1);
+    m_iStarScore2 = table.getInt(row, kColStar2);
+    m_iStarScore3 = table.getInt(row, kColStar3);
     m_vAniPosIds = indexList(table.getData(row, kColPosIds));
     m_vAniPosSkip = indexList(table.getData(row, kColPosSkip));
 
@@ -120,5 +116,5 @@ void CConfig::GetCsvForAniNum(int row) {
 
     m_vAniCounts.clear();
     for (int col = kColFirstSpecies; col < table.getColLength(); ++col)
-        m_vAniCounts.push_back(cell(table, row, col));
+        m_vAniCounts.push_back(table.getInt(row, col));
 }

@@ -104,7 +104,7 @@ void CConfig::OnLoadLevelData(int /*unused*/, int level) {
     {
         GCCsvHelper table;
         table.openAndResolveFile(kLevelTable);
-        m_iLevelJsonId = std::atoi(table.getData(level + 1, kColJsonId));
+        m_iLevelJsonId = table.getInt(level + 1, kColJsonId);
     }
     const std::string file = formatString("levels/Level_%d.json", m_iLevelJsonId);
     const std::string text = FileUtils::getInstance()->getStringFromFile(file);

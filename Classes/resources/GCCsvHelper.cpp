@@ -1,5 +1,7 @@
 #include "resources/GCCsvHelper.h"
 
+#include <cstdlib>
+
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -74,4 +76,8 @@ const char* GCCsvHelper::getData(int row, int col) const {
     if (static_cast<std::size_t>(col) >= fields.size()) return "";
     const std::string& field = fields[static_cast<std::size_t>(col)];
     return field.empty() ? kEmptyField : field.c_str();
+}
+
+int GCCsvHelper::getInt(int row, int col) const {
+    return std::atoi(getData(row, col));
 }

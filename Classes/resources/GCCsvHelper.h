@@ -24,6 +24,8 @@ class GCCsvHelper {
     // The field at (row, col): "" outside the table or past that row's end, "0" when empty; the
     // text lives as long as the reader.
     const char* getData(int row, int col) const;
+    // The field at (row, col) read as an integer the way atoi reads it (0 when it holds none).
+    int getInt(int row, int col) const;
 
   private:
     void resolveLine(const std::string& line);
