@@ -136,6 +136,11 @@ void CNetworkManager::RequestAction(int id, std::string params, int nextId, std:
     CreateHttpRequest(m_vHeaders, m_sServerAddress + path, std::move(action), std::move(next), extra);
 }
 
+void CNetworkManager::RequestAction(STNetAction action, STNetAction next, int extra) {
+    std::string url = m_sServerAddress + GetRequestUrlByID(action.id);
+    CreateHttpRequest(m_vHeaders, std::move(url), std::move(action), std::move(next), extra);
+}
+
 void CNetworkManager::RequestUploadHeadActoin(std::string uid, std::string imagePath, std::string userName,
                                               int id) {
     const std::string path = GetRequestUrlByID(id);

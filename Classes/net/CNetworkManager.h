@@ -53,6 +53,9 @@ class CNetworkManager : public CBaseLayer, public CDownloadSubject {
     // `nextId` with `nextParams` is sent (-1: none); `extra` comes back with the reply.
     void RequestAction(int id, std::string params, int nextId = -1, std::string nextParams = "",
                        int extra = -1);
+    // The same from two ready records; the header lines are kept and the id is not checked, so an
+    // action without a path of its own is posted to the base address itself.
+    void RequestAction(STNetAction action, STNetAction next, int extra);
     // Uploads the picture file at `imagePath` for `uid` (with the user name when not empty) as action `id`.
     void RequestUploadHeadActoin(std::string uid, std::string imagePath, std::string userName, int id);
     // Downloads the picture of player `id` from `url` unless it was asked for in this run.

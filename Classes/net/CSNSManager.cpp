@@ -189,6 +189,20 @@ void CSNSManager::UpdateTestUserInfoBy64ID(int64_t id, std::string name) {
     }
 }
 
+void CSNSManager::UpdateUserInfoBy64ID1(int64_t id, std::string name, std::string img) {
+    const int position = static_cast<int32_t>(static_cast<uint64_t>(id) & 0xffffffffu);
+    const bool known = position >= 0 && static_cast<size_t>(position) < m_vUIDIndex.size();
+    const int uid = known ? m_vUIDIndex[position] : 0;
+    if (uid <= 0) {
+        log("error!! not find int64=%lld", static_cast<long long>(id));
+        return;
+    }
+    CUser* user = m_mapUsers.at(uid);
+    if (!user || user->m_iUType == 1 || user->m_i64Id != id) return;
+    user->m_sName = std::move(name);
+    if (!img.empty()) user->m_sImg = std::move(img);
+}
+
 std::string CSNSManager::GetUserDataDBName() {
     const int uid = GetMySelf()->m_iUID;
     return uid > 0 ? engine::formatString("sns_user_db%d", uid) : std::string("sns_user_db");

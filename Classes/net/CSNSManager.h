@@ -138,6 +138,10 @@ class CSNSManager final : public Observer, public CNetworkSubject {
     static std::string GetPhotoUrlBy64ID(int64_t id);
     // Renames every world player whose Facebook id is `id`.
     void UpdateTestUserInfoBy64ID(int64_t id, std::string name);
+    // Renames the player found through m_vUIDIndex at the position of the low 32 bits of `id`, and
+    // gives it the picture address `img` when that is not empty; only a known player of that uid
+    // whose Facebook id is `id` and who is not an account player (kind 1) changes.
+    void UpdateUserInfoBy64ID1(int64_t id, std::string name, std::string img);
 
     // Writes the own record and its copy to "sns_user_db" (through a temporary file); false, logged,
     // when it could not be written (the file then keeps its last content).
@@ -189,6 +193,8 @@ class CSNSManager final : public Observer, public CNetworkSubject {
     // Rank lists (uids in rank order) and the number of ranked players, by list key.
     std::map<std::string, std::vector<int>> m_mapRankUIDs;
     std::map<std::string, int> m_mapRankSize;
+    // Uids by position; nothing fills it yet.
+    std::vector<int> m_vUIDIndex;
     // Players of the world-pictures reply, by uid.
     engine::Map<int, CUser*> m_mapWorldUsers;
     // Level index (level - 1) to the uid of that level's best player.

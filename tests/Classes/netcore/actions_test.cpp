@@ -148,6 +148,38 @@ TEST_F(Actions, AFollowerGoesOutOnlyAfterASuccessfulReply) {
     EXPECT_EQ(got[1].body, "ptcode=&level=7&p=1&num=3&uuid=0");
 }
 
+TEST_F(Actions, TwoReadyRecordsTakeTheSameRoadWithTheirFollower) {
+    reply("/services/getsortbylevel.action", R"({"errcode":0,"status":null})");
+    reply("/services/getmyworldsortbypage26.action", R"({"errcode":0,"status":[]})");
+    STNetAction action;
+    action.id = 29;
+    action.params = "ptcode=&modal=0&level=7&uuid=3";
+    STNetAction next;
+    next.id = 15;
+    next.params = "ptcode=&level=7&p=1&num=3&uuid=0";
+    network()->RequestAction(action, next, 7);
+    ASSERT_TRUE(heard(2));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(m_recorder.ids(), (std::vector<int>{29, 15}));
+    const std::vector<HttpServer::Request> got = m_server.requests();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].body, "ptcode=&modal=0&level=7&uuid=3");
+    EXPECT_EQ(got[1].path, "/services/getmyworldsortbypage26.action");
+    EXPECT_EQ(got[1].body, "ptcode=&level=7&p=1&num=3&uuid=0");
+}
+
+TEST_F(Actions, AReadyRecordWithoutAPathGoesToTheBaseAddressAndFails) {
+    STNetAction action;
+    action.id = 14;
+    action.params = "a=1";
+    network()->RequestAction(action, STNetAction(), -1);
+    ASSERT_TRUE(heard(1));
+    ASSERT_EQ(m_server.requestCount(), 1u);
+    EXPECT_EQ(m_server.requests()[0].path, "/services/");
+    EXPECT_EQ(m_recorder.ids(), std::vector<int>{14});
+    EXPECT_EQ(m_recorder.last().errcode, -1) << "the base address answers no action";
+}
+
 struct FailedLeader {
     const char* name;
     std::string body;

@@ -2,6 +2,8 @@
 // services and the relay of Facebook events to the network observers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/storage/file_utils.h"
@@ -103,6 +105,58 @@ TEST_F(Records, WorldPlayersAreRenamedByTheirFacebookId) {
     sns()->UpdateTestUserInfoBy64ID(9, "Cy");
     EXPECT_EQ(a->m_sName, "Cy");
     EXPECT_EQ(b->m_sName, "");
+}
+
+struct IndexedRename {
+    const char* name;
+    int64_t id;
+    int utype;
+    int64_t recordId;
+    const char* img;
+    bool renamed;
+    const char* picture;
+};
+
+class IndexedPlayers : public NetcoreTest, public ::testing::WithParamInterface<IndexedRename> {};
+
+// Position 1 of the index holds uid 40, position 2 holds 0; the record of uid 40 is set up per case.
+TEST_P(IndexedPlayers, AreRenamedOnlyWhenTheIndexLeadsToTheirFacebookId) {
+    const IndexedRename& c = GetParam();
+    sns()->m_vUIDIndex = {7, 40, 0};
+    CUser* user = sns()->GetUserByUID(40);
+    user->m_iUType = c.utype;
+    user->m_i64Id = c.recordId;
+    user->m_sName = "Old";
+    user->m_sImg = "http://pictures.example.org/old.png";
+    sns()->UpdateUserInfoBy64ID1(c.id, "New", c.img);
+    EXPECT_EQ(user->m_sName, c.renamed ? "New" : "Old");
+    EXPECT_EQ(user->m_sImg, c.picture);
+}
+
+const int64_t kHighBitsAndOne = (int64_t{5} << 32) | 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IndexedPlayers,
+    ::testing::Values(
+        IndexedRename{"FacebookPlayer", 1, 0, 1, "http://p.example.org/new.png", true,
+                      "http://p.example.org/new.png"},
+        IndexedRename{"EmptyPictureKeepsTheOld", 1, 0, 1, "", true, "http://pictures.example.org/old.png"},
+        IndexedRename{"PositionFromTheLow32Bits", kHighBitsAndOne, -1, kHighBitsAndOne, "", true,
+                      "http://pictures.example.org/old.png"},
+        IndexedRename{"AccountPlayerStays", 1, 1, 1, "x", false, "http://pictures.example.org/old.png"},
+        IndexedRename{"OtherFacebookIdStays", 1, 0, 2, "x", false, "http://pictures.example.org/old.png"},
+        IndexedRename{"ZeroUidAtThePosition", 2, 0, 2, "x", false, "http://pictures.example.org/old.png"},
+        IndexedRename{"PastTheIndex", 3, 0, 3, "x", false, "http://pictures.example.org/old.png"},
+        IndexedRename{"NegativeLowBits", int64_t{0xffffffff}, 0, int64_t{0xffffffff}, "x", false,
+                      "http://pictures.example.org/old.png"}),
+    [](const ::testing::TestParamInfo<IndexedRename>& info) { return std::string(info.param.name); });
+
+TEST_F(Records, AnIndexPositionWithoutAUidIsLoggedAndAMissingRecordIsNotMade) {
+    sns()->m_vUIDIndex = {0, 41};
+    sns()->UpdateUserInfoBy64ID1(7, "New", "");
+    EXPECT_TRUE(harness().log().contains("error!! not find int64=7"));
+    sns()->UpdateUserInfoBy64ID1(1, "New", "");
+    EXPECT_EQ(sns()->m_mapUsers.at(41), nullptr) << "only a known player is renamed";
 }
 
 TEST_F(Records, FacebookEventsReachTheNetworkObserversAsActionZero) {
