@@ -1,7 +1,8 @@
 #include "resources/GCCsvHelper.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
-
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -79,5 +80,12 @@ const char* GCCsvHelper::getData(int row, int col) const {
 }
 
 int GCCsvHelper::getInt(int row, int col) const {
-    return std::atoi(getData(row, col));
+    const char* text = getData(row, col);
+    errno = 0;
+    const long value = std::strtol(text, nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX) {
+        engine::log("GCCsvHelper: the number \"%s\" at row %d, column %d is out of range", text, row, col);
+        return 0;
+    }
+    return static_cast<int>(value);
 }

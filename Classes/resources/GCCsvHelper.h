@@ -24,7 +24,8 @@ class GCCsvHelper {
     // The field at (row, col): "" outside the table or past that row's end, "0" when empty; the
     // text lives as long as the reader.
     const char* getData(int row, int col) const;
-    // The field at (row, col) read as an integer the way atoi reads it (0 when it holds none).
+    // The field at (row, col) read as an integer the way atoi reads it (0 when it holds none). A
+    // number outside the range of int is an error: it is logged and reads as 0, never wrapped.
     int getInt(int row, int col) const;
 
   private:

@@ -77,6 +77,37 @@ TEST_F(CsvHelperTest, TextEndsAtTheFirstZeroByte) {
     EXPECT_EQ(readAll(csv), (Rows{{"a", "b"}}));
 }
 
+TEST_F(CsvHelperTest, IntegerCellsReadLikeAtoiAndOutOfRangeNumbersAreRefusedNotWrapped) {
+    struct Case {
+        const char* cell;
+        int value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"120", 120, false},
+        {" -7", -7, false},
+        {"35x", 35, false},
+        {"abc", 0, false},
+        {"2147483647", 2147483647, false},
+        {"-2147483648", -2147483647 - 1, false},
+        {"4294967396", 0, true},
+        {"2147483648", 0, true},
+        {"-2147483649", 0, true},
+        {"99999999999999999999999", 0, true},
+    };
+    for (const Case& c : cases) {
+        harness().resources().write("ints.csv", std::string("head\n") + c.cell + "\n");
+        harness().log().clear();
+        GCCsvHelper csv;
+        ASSERT_TRUE(csv.openAndResolveFile("ints.csv"));
+        EXPECT_EQ(csv.getInt(1, 0), c.value) << c.cell;
+        EXPECT_EQ(harness().log().contains(std::string("the number \"") + c.cell +
+                                           "\" at row 1, column 0 is out of range"),
+                  c.refused)
+            << c.cell;
+    }
+}
+
 TEST_F(CsvHelperTest, MissingFileIsAnEmptyTable) {
     GCCsvHelper csv;
     EXPECT_FALSE(csv.openAndResolveFile("no_such_table.csv"));
