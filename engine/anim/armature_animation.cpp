@@ -64,8 +64,11 @@ int ArmatureAnimation::getMovementCount() const {
 
 int ArmatureAnimation::frameAt(float elapsed) const {
     if (!m_movement || m_movement->duration <= 0) return 0;
-    const int frame = int(std::floor(elapsed / m_movement->duration * float(m_movement->frameCount)));
-    return std::clamp(frame, 0, m_movement->frameCount - 1);
+    // Clamped while still a float: a huge speed scale or time step must not reach the int conversion.
+    const float frame = std::floor(elapsed / m_movement->duration * float(m_movement->frameCount));
+    const int last = m_movement->frameCount - 1;
+    if (!(frame > 0)) return 0;
+    return frame >= float(last) ? last : int(frame);
 }
 
 int ArmatureAnimation::getCurrentFrameIndex() const {

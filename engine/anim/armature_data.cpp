@@ -12,6 +12,11 @@ const MovementData* ArmatureData::findMovement(const std::string& name) const {
 
 namespace {
 
+// Beyond these a pass of a movement means nothing on screen, and the frame arithmetic loses meaning.
+constexpr float kMaxFrameRate = 1000;
+constexpr float kMinDuration = 0.001f;
+constexpr float kMaxDuration = 3600;
+
 // "Animal/ani_ufo1.ExportJson" -> "ani_ufo1".
 std::string stemOf(const std::string& fileName) {
     const size_t slash = fileName.find_last_of('/');
@@ -37,14 +42,17 @@ void readMovement(json::FieldReader& fields, MovementData& movement, std::string
     if (fields.require("name")) fields.getString("name", movement.name);
     if (fields.require("frames") && fields.getInt("frames", movement.frameCount) && movement.frameCount <= 0)
         fields.fail("frames", "not above 0");
-    if (fields.getNumber("frameRate", movement.frameRate) && movement.frameRate <= 0)
-        fields.fail("frameRate", "not above 0");
+    if (fields.getNumber("frameRate", movement.frameRate) &&
+        !(movement.frameRate > 0 && movement.frameRate <= kMaxFrameRate))
+        fields.fail("frameRate", "not above 0 and at most 1000");
     fields.getBool("loop", movement.loop);
     if (fields.getInt("blend", movement.blendFrames) && movement.blendFrames < 0)
         fields.fail("blend", "below 0");
     movement.duration = movement.frameRate > 0 ? float(movement.frameCount) / movement.frameRate : 0;
-    if (fields.getNumber("duration", movement.duration) && movement.duration < 0)
-        fields.fail("duration", "below 0");
+    fields.getNumber("duration", movement.duration);
+    const float duration = movement.duration;
+    if (duration < 0 || (duration > 0 && duration < kMinDuration) || duration > kMaxDuration)
+        fields.fail("duration", "not 0 or between 0.001 and 3600 seconds");
     readFrameEvents(fields, movement, error);
 }
 

@@ -20,11 +20,12 @@
 //   extension (the convention of the content: "Animal/ani_ufo1.ExportJson" holds "ani_ufo1").
 // - "boundingBox" is x, y, width, height around the armature's origin (default all zero); it gives
 //   the armature node its content size and anchor. "bones" names the bones (optional).
-// - A movement needs "name" and "frames" (> 0). "frameRate" is frames per second (default 60).
-//   "loop" (default true) and "blend" (frames of blending into it, default 0) are its own settings,
-//   used when a play asks for them. "duration" in seconds (default frames / frameRate) is how long
-//   one pass lasts, which is when its complete or loop-complete event is sent. "events" are frame
-//   events: a name sent when the movement reaches the frame.
+// - A movement needs "name" and "frames" (> 0). "frameRate" is frames per second (default 60, above
+//   0 and at most 1000). "loop" (default true) and "blend" (frames of blending into it, default 0)
+//   are its own settings, used when a play asks for them. "duration" in seconds (default frames /
+//   frameRate; 0, or 0.001 to 3600) is how long one pass lasts, which is when its complete or
+//   loop-complete event is sent. "events" are frame events: a name sent when the movement reaches
+//   the frame.
 // - Anything else (an unknown key) is ignored; a wrong type, a missing required key or a value out of
 //   range makes the whole file malformed: parseArmatureFile gives false and an error naming the place.
 

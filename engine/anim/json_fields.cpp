@@ -2,7 +2,17 @@
 
 #include <rapidjson/error/en.h>
 
+#include <cfloat>
+#include <cmath>
+
 namespace engine::json {
+
+namespace {
+// A number beyond float's range would turn into infinity (or worse) on the way in.
+bool fitsFloat(double value) {
+    return std::fabs(value) <= FLT_MAX;
+}
+}  // namespace
 
 bool parseDocument(const std::string& text, rapidjson::Document& document, std::string& error) {
     document.Parse(text.c_str(), text.size());
@@ -58,6 +68,10 @@ bool FieldReader::getNumber(const char* key, float& out) {
         fail(key, "not a number");
         return false;
     }
+    if (!fitsFloat(v->GetDouble())) {
+        fail(key, "out of range");
+        return false;
+    }
     out = static_cast<float>(v->GetDouble());
     return true;
 }
@@ -103,7 +117,7 @@ bool FieldReader::getNumbers(const char* key, float* out, size_t count) {
         return false;
     }
     for (rapidjson::SizeType i = 0; i < count; ++i) {
-        if (!(*v)[i].IsNumber()) {
+        if (!(*v)[i].IsNumber() || !fitsFloat((*v)[i].GetDouble())) {
             fail(key, "not a list of " + std::to_string(count) + " numbers");
             return false;
         }

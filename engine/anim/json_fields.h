@@ -5,7 +5,8 @@
 //
 // A getter returns true when the field is present and valid and stores it; an absent field leaves
 // the output alone (its default) and returns false; a present field of the wrong type records the
-// first error of the reader, which then reports !ok().
+// first error of the reader, which then reports !ok(). A number too large for a float is an error
+// too ("out of range"), so a field never reads as infinity.
 
 #include <rapidjson/document.h>
 

@@ -226,7 +226,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{R"({"armatures":[{"boundingBox":[1,2,3]}]})", "boundingBox: not a list of 4"},
         BadFile{R"({"armatures":[{"movements":[{"name":"a","frames":3,"loop":"yes"}]}]})",
                 "loop: not true or false"},
-        BadFile{R"({"armatures":[{"name":"ok"},{"name":7}]})", "armatures[1].name: not a text"}));
+        BadFile{R"({"armatures":[{"name":"ok"},{"name":7}]})", "armatures[1].name: not a text"},
+        // Absurd rates and durations, each of which once made the frame arithmetic overflow.
+        BadFile{R"({"armatures":[{"movements":[{"name":"a","frames":3,"frameRate":2.4e11}]}]})",
+                "movements[0].frameRate: not above 0 and at most 1000"},
+        BadFile{R"({"armatures":[{"movements":[{"name":"a","frames":3,"frameRate":0}]}]})",
+                "movements[0].frameRate: not above 0 and at most 1000"},
+        BadFile{R"({"armatures":[{"movements":[{"name":"a","frames":3,"frameRate":1e300}]}]})",
+                "movements[0].frameRate: out of range"},
+        BadFile{R"({"armatures":[{"movements":[{"name":"a","frames":3,"duration":1e-12}]}]})",
+                "movements[0].duration: not 0 or between 0.001 and 3600 seconds"},
+        BadFile{R"({"armatures":[{"movements":[{"name":"a","frames":3,"duration":-1}]}]})",
+                "movements[0].duration: not 0 or between 0.001 and 3600 seconds"},
+        BadFile{R"({"armatures":[{"movements":[{"name":"a","frames":2000000000}]}]})",
+                "movements[0].duration: not 0 or between 0.001 and 3600 seconds"},
+        BadFile{R"({"armatures":[{"boundingBox":[0,0,1e39,1]}]})", "boundingBox: not a list of 4"}));
+
+TEST_F(ArmatureTest, AHugeStepKeepsTheFrameWithinTheMovement) {
+    Armature* a = ufo();
+    a->getAnimation()->play("hover", 0, 1);  // 30 frames, looped
+    a->getAnimation()->setSpeedScale(1e30f);
+    harness().frame();
+    EXPECT_EQ(a->getAnimation()->getCurrentFrameIndex(), 29);
+    a->getAnimation()->setSpeedScale(-1e30f);
+    harness().frame();
+    EXPECT_EQ(a->getAnimation()->getCurrentFrameIndex(), 0);
+}
 
 TEST_F(ArmatureTest, AMissingFileGivesFalseAndALogLine) {
     EXPECT_FALSE(ArmatureDataManager::getInstance()->addArmatureFileInfo("Animal/ani_none.ExportJson"));
