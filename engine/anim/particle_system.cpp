@@ -1,5 +1,6 @@
 #include "engine/anim/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/json_fields.h"
@@ -22,9 +23,15 @@ void readColor(json::FieldReader& fields, const char* prefix, Color4F& color) {
 }
 }  // namespace
 
+int ParticleSystem::boundedTotal(int total) {
+    if (total <= kMaxParticles) return total < 0 ? 0 : total;
+    log("ParticleSystem: %d particles refused, capped at %d", total, kMaxParticles);
+    return kMaxParticles;
+}
+
 bool ParticleSystem::initWithTotalParticles(int total) {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    m_totalParticles = total < 0 ? 0 : total;
+    m_totalParticles = boundedTotal(total);
     m_emissionRate = m_life > 0 ? float(m_totalParticles) / m_life : 0;
     return true;
 }
@@ -42,6 +49,7 @@ bool ParticleSystem::initWithFile(const std::string& file) {
         int total = 50, positionType = 0;
         if (!fields.getInt("maxParticles", total)) fields.getInt("totalParticles", total);
         if (total < 0) fields.fail("maxParticles", "below 0");
+        if (total > kMaxParticles) fields.fail("maxParticles", "above " + std::to_string(kMaxParticles));
         fields.getNumber("duration", m_duration);
         if (fields.getNumber("particleLifespan", m_life) && m_life < 0)
             fields.fail("particleLifespan", "below 0");
@@ -52,9 +60,11 @@ bool ParticleSystem::initWithFile(const std::string& file) {
         if (fields.getInt("positionType", positionType) && (positionType < 0 || positionType > 2))
             fields.fail("positionType", "not 0, 1 or 2");
         fields.getString("textureFileName", m_textureFile);
+        float rate = -1;
+        if (fields.getNumber("emissionRate", rate) && rate < 0) fields.fail("emissionRate", "below 0");
         if (fields.ok()) {
             initWithTotalParticles(total);
-            fields.getNumber("emissionRate", m_emissionRate);
+            if (rate >= 0) m_emissionRate = rate;
             m_positionType = static_cast<PositionType>(positionType);
         }
     }
@@ -79,7 +89,7 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::setTotalParticles(int total) {
-    m_totalParticles = total < 0 ? 0 : total;
+    m_totalParticles = boundedTotal(total);
     if (m_ages.size() > size_t(m_totalParticles)) m_ages.resize(size_t(m_totalParticles));
 }
 
@@ -101,7 +111,11 @@ void ParticleSystem::update(float dt) {
         m_emitCarry += m_emissionRate * dt;
         const float whole = std::floor(m_emitCarry + kTimeTolerance);
         m_emitCarry = std::max(0.f, m_emitCarry - whole);
-        for (int i = 0; i < int(whole) && !isFull(); ++i) m_ages.push_back(0);
+        // Bounded by the room left while still a float: a rate set from code may be huge or not a
+        // number at all, and must not reach the int conversion.
+        const float room = float(m_totalParticles - getParticleCount());
+        const int emitted = whole > 0 ? int(std::min(whole, room)) : 0;
+        m_ages.insert(m_ages.end(), size_t(std::max(emitted, 0)), 0.f);
         if (m_duration >= 0 && m_elapsed + kTimeTolerance >= m_duration) stopSystem();
     }
     if (m_autoRemove && !m_active && m_ages.empty() && getParent()) {

@@ -15,7 +15,9 @@
 //   seconds (default 1); "emissionRate" is particles per second (default maxParticles / lifespan);
 //   colours are 0..1 (default white, finishing transparent); sizes in points; "positionType" is 0 free,
 //   1 relative, 2 grouped (default 0, recorded).
-// - A wrong type or a negative count makes the file malformed.
+// - A wrong type, a number too large for a float, a negative count or rate, or more than
+//   kMaxParticles particles makes the file malformed. A count set from code is capped at
+//   kMaxParticles (with a log line).
 //
 // Promises:
 // - create(file) gives null and a log line for a missing or malformed file.
@@ -41,6 +43,8 @@ class ParticleSystem : public Node {
   public:
     enum class PositionType { FREE, RELATIVE, GROUPED };
     static constexpr float kDurationInfinity = -1;
+    // The most particles one system holds; the content's systems use a few dozen.
+    static constexpr int kMaxParticles = 5000;
 
     // Restarts emission from nothing.
     void resetSystem();
@@ -86,6 +90,9 @@ class ParticleSystem : public Node {
     bool initWithTotalParticles(int total);
 
   private:
+    // `total` within 0..kMaxParticles, logging a refused excess.
+    static int boundedTotal(int total);
+
     std::vector<float> m_ages;  // seconds lived, per live particle
     bool m_active = true;
     float m_elapsed = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/anim/particle_system.h"
 #include "engine/scene/director.h"
 #include "engine/scene/renderer.h"
@@ -109,6 +111,54 @@ TEST_F(ParticleTest, MissingAndMalformedFilesGiveNull) {
     harness().resources().write("xml.plist", "<?xml version=\"1.0\"?><plist></plist>");
     EXPECT_EQ(ParticleSystemQuad::create("xml.plist"), nullptr);
     EXPECT_TRUE(harness().log().contains("not JSON"));
+}
+
+TEST_F(ParticleTest, OutOfRangeCountsAndRatesMakeTheFileMalformed) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"maxParticles": 2000000000})", "maxParticles: above 5000"},
+        {R"({"totalParticles": 5001})", "maxParticles: above 5000"},
+        {R"({"emissionRate": -1})", "emissionRate: below 0"},
+        {R"({"emissionRate": 1e300})", "emissionRate: out of range"},
+        {R"({"particleLifespan": 1e300})", "particleLifespan: out of range"},
+        {R"({"duration": -1e300})", "duration: out of range"},
+    };
+    for (const Case& c : cases) {
+        harness().resources().write("bad.plist", c.text);
+        EXPECT_EQ(ParticleSystemQuad::create("bad.plist"), nullptr) << c.text;
+        EXPECT_TRUE(harness().log().contains(std::string("\"bad.plist\": ") + c.error)) << c.text;
+    }
+}
+
+TEST_F(ParticleTest, AHugeEmissionFillsTheSystemToItsCapAndNoFurther) {
+    // A rate far beyond any whole number of particles, given or following from a tiny lifespan.
+    const char* files[] = {R"({"maxParticles": 30, "emissionRate": 1e36})",
+                           R"({"maxParticles": 30, "particleLifespan": 1e-40})"};
+    for (const char* text : files) {
+        harness().resources().write("huge.plist", text);
+        ParticleSystemQuad* p = ParticleSystemQuad::create("huge.plist");
+        ASSERT_NE(p, nullptr) << text;
+        scene->addChild(p);
+        harness().frame();
+        EXPECT_EQ(p->getParticleCount(), 30) << text;
+        p->setEmissionRate(std::numeric_limits<float>::infinity());
+        harness().frame();
+        EXPECT_LE(p->getParticleCount(), 30) << text;
+        p->removeFromParent();
+    }
+}
+
+TEST_F(ParticleTest, ACountSetFromCodeIsCappedWithALogLine) {
+    ParticleSystemQuad* p = ParticleSystemQuad::createWithTotalParticles(2000000000);
+    EXPECT_EQ(p->getTotalParticles(), 5000);
+    EXPECT_TRUE(harness().log().contains("2000000000 particles refused, capped at 5000"));
+    p->setTotalParticles(30);
+    EXPECT_EQ(p->getTotalParticles(), 30);
+    p->setTotalParticles(1 << 30);
+    EXPECT_EQ(p->getTotalParticles(), 5000);
 }
 
 }  // namespace
