@@ -190,7 +190,7 @@ int runHost(const HostOptions& options) {
             application->applicationWillEnterForeground();
         }
         for (; nextTouch < touches.size() && touches[nextTouch].time <= now; ++nextTouch) {
-            director->getEventDispatcher()->dispatchTouch(touches[nextTouch].phase, 0,
+            director->getEventDispatcher()->dispatchTouch(touches[nextTouch].phase, touches[nextTouch].finger,
                                                           touches[nextTouch].location);
         }
         clock->advance(kFrameSeconds);

@@ -33,9 +33,11 @@ bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& touch
         std::istringstream fields(line);
         ScriptedTouch touch;
         std::string phase, rest;
-        if (!(fields >> touch.time >> phase >> touch.location.x >> touch.location.y) || (fields >> rest) ||
-            touch.time < 0 || !phaseOf(phase, touch.phase)) {
-            error = "line " + std::to_string(number) + ": expected \"TIME PHASE X Y\", got \"" + line + "\"";
+        bool ok = static_cast<bool>(fields >> touch.time >> phase >> touch.location.x >> touch.location.y);
+        if (ok && !(fields >> std::ws).eof()) ok = static_cast<bool>(fields >> touch.finger);
+        if (!ok || (fields >> rest) || touch.time < 0 || touch.finger < 0 || !phaseOf(phase, touch.phase)) {
+            error = "line " + std::to_string(number) + ": expected \"TIME PHASE X Y [FINGER]\", got \"" +
+                    line + "\"";
             return false;
         }
         touches.push_back(touch);

@@ -87,10 +87,14 @@ TEST_F(Host, TouchesAreReadFromTheScript) {
     const std::string script =
         m_writable.write("touches.txt", "# a tap\n0.5 began 320 480\n0.6 ended 320 480\n\n");
     EXPECT_EQ(run("--seconds 1 --touches '" + script + "'").exitCode, 0);
+    const std::string twoFingers = m_writable.write(
+        "fingers.txt", "0.5 began 100 480 0\n0.55 began 500 480 1\n0.6 ended 500 480 1\n0.7 ended 100 480\n");
+    EXPECT_EQ(run("--seconds 1 --touches '" + twoFingers + "'").exitCode, 0);
     const std::string bad = m_writable.write("bad.txt", "0.5 pressed 320 480\n");
     const HostRun r = run("--touches '" + bad + "'");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.has("line 1")) << r.out;
+    EXPECT_TRUE(run("--help").has("[FINGER]"));
 }
 
 TEST_F(Host, BadOptionsAreRefused) {
