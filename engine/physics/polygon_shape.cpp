@@ -21,6 +21,20 @@ std::vector<cpVect> toCpVerts(const std::vector<Vec2>& points) {
     return out;
 }
 
+// Counter-clockwise; empty when the points do not span an area. The simulation's hull works in its
+// result buffer and, when a side of the points comes out empty, reads one point past the end of it:
+// the spare slot keeps that read inside memory we own.
+std::vector<Vec2> convexHull(const std::vector<Vec2>& ring) {
+    std::vector<cpVect> work(ring.size() + 1);
+    const std::vector<cpVect> verts = toCpVerts(ring);
+    const int count = cpConvexHull(static_cast<int>(verts.size()), verts.data(), work.data(), nullptr, 0.0);
+    if (count < 3) return {};
+    std::vector<Vec2> hull;
+    hull.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) hull.push_back(toVec2(work[static_cast<size_t>(i)]));
+    return hull;
+}
+
 }  // namespace
 
 PhysicsShapePolygon* PhysicsShapePolygon::create(const Vec2* points, int count,
@@ -33,12 +47,8 @@ PhysicsShapePolygon* PhysicsShapePolygon::create(const Vec2* points, int count,
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return nullptr;
         ring.push_back(p);
     }
-    std::vector<cpVect> verts = toCpVerts(ring);
-    std::vector<cpVect> hullVerts(verts.size());
-    const int hullCount = cpConvexHull(count, verts.data(), hullVerts.data(), nullptr, 0.0);
-    if (hullCount < 3) return nullptr;
-    std::vector<Vec2> hull;
-    for (int i = 0; i < hullCount; ++i) hull.push_back(toVec2(hullVerts[static_cast<size_t>(i)]));
+    std::vector<Vec2> hull = convexHull(ring);
+    if (hull.empty()) return nullptr;
     auto* shape = new PhysicsShapePolygon(std::move(ring), std::move(hull), material);
     shape->autorelease();
     return shape;
