@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the content of the front-end screens into Resources/: the pictures (pictures.py), the
 dialog and level-page scene files (scene_files.py), the armature files (armatures.py), the sprite
-sheets (sheets.py) and the TrueType font "res/tips.ttf" (block_font.py).
+sheets (sheets.py), the TrueType font "res/tips.ttf" (block_font.py) and the screens' sounds (one
+silent MPEG frame each: the title and timed-level music, the daily reward).
 
     tools/front_end/make_content.py            write the files
     tools/front_end/make_content.py --check    regenerate in memory; fail if the files differ
@@ -20,6 +21,9 @@ import sheets  # noqa: E402
 from pictures import DIGIT_CELL, FLAT, FONT  # noqa: E402
 from png_writer import grid, placeholder  # noqa: E402
 from placeholder_images import write_or_check  # noqa: E402
+from shop_content import silent_mp3  # noqa: E402
+
+SOUNDS = ["sound/hardlevel.mp3", "sound/game_reward.mp3"]
 
 
 def content():
@@ -31,6 +35,7 @@ def content():
     out += [(path, text.encode()) for path, text in armatures.files()]
     out += sheets.files()
     out.append((FONT, block_font.build("Plate Tips")))
+    out += [(path, silent_mp3()) for path in SOUNDS]
     return out
 
 

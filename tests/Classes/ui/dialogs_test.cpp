@@ -207,6 +207,7 @@ TEST_F(Dialogs, TheDailyBoardWaitsAboveTheScreenThenSlidesInWithTheRewardSound) 
     EXPECT_EQ(effectsPlayed("sound/game_reward.mp3"), 0);
     harness().advance(0.05f);
     EXPECT_EQ(effectsPlayed("sound/game_reward.mp3"), 1);
+    expectPlayedSoundsShipped();
     harness().advance(0.25f);
     EXPECT_EQ(board->getPosition(), Vec2(320, 480));
 

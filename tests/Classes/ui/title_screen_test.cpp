@@ -126,12 +126,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, TitleAnimation,
 TEST_F(TitleScreen, PausesTheMusicAsItIsMadeAndPlaysItsOwnOnEntry) {
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     audio->playBackgroundMusic("sound/aracde.mp3", true);
+    audio->clearCalls();  // that screen is not built yet; only the title's own sounds are checked
     engine::Scene* scene = CStartLayer::createScene();
     EXPECT_TRUE(audio->isBackgroundMusicPaused());
     harness().runScene(scene);
     EXPECT_EQ(audio->getBackgroundMusicPath(), "sound/hardlevel.mp3");
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_TRUE(audio->isBackgroundMusicLooping());
+    expectPlayedSoundsShipped();
 }
 
 struct PlayCase {

@@ -58,6 +58,16 @@ class UiTest : public game_testing::GameTest {
         return engine::AudioEngine::getInstance()->countCalls("playEffect", file);
     }
 
+    // Every sound started since the last clearCalls is a file of the shipped content.
+    static void expectPlayedSoundsShipped() {
+        for (const engine::AudioCall& call : engine::AudioEngine::getInstance()->calls()) {
+            if (call.name != "playEffect" && call.name != "playBackgroundMusic") continue;
+            EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(std::string(PLATECUT_RESOURCES) + "/" +
+                                                                      call.path))
+                << call.path << " is played but not shipped";
+        }
+    }
+
     // Whether an analytics event `name` was sent.
     bool eventSent(const std::string& name) const {
         for (const engine::AnalyticsRecord& record : m_analytics->records()) {
