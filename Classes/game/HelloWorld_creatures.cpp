@@ -214,8 +214,8 @@ void HelloWorld::SetBallPosition(Node* node, const std::vector<Vec2>& points, bo
     if (!node || points.empty()) return;
     CConfig* config = CConfig::GetInstance();
     // The canvas centre in whole units, as the level editor has it.
-    const Vec2 centre(static_cast<float>(static_cast<int>(config->m_ptDrawCenter.x / 2)),
-                      static_cast<float>(static_cast<int>(config->m_ptDrawCenter.y / 2)));
+    const Vec2 canvasCentre(static_cast<float>(static_cast<int>(config->m_ptDrawCenter.x / 2)),
+                            static_cast<float>(static_cast<int>(config->m_ptDrawCenter.y / 2)));
     int& next = moving ? m_iAniStartIdx : m_iStoneStartIdx;
     size_t chosen = 0;
     if (next < static_cast<int>(points.size())) {
@@ -225,7 +225,10 @@ void HelloWorld::SetBallPosition(Node* node, const std::vector<Vec2>& points, bo
     } else {
         return;
     }
-    node->setPosition((points[chosen] - centre) * config->m_fFitScale + kScreenCentre - m_vBannerOffset);
+    // The start points come already fitted about the design centre; the plate is fitted about the
+    // canvas centre, so only the gap between the two centres is scaled here, never the point again.
+    node->setPosition(points[chosen] + (kScreenCentre - canvasCentre) * config->m_fFitScale -
+                      m_vBannerOffset);
 }
 
 void HelloWorld::randomTime(int species) {

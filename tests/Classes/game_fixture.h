@@ -28,7 +28,11 @@ namespace game_testing {
 
 class GameTest : public ::testing::Test {
   protected:
-    void SetUp() override { resetHarness(testing_support::HarnessOptions()); }
+    void SetUp() override { resetHarness(harnessOptions()); }
+    // The options of the harness each test starts with.
+    virtual testing_support::HarnessOptions harnessOptions() const {
+        return testing_support::HarnessOptions();
+    }
     void TearDown() override {
         resetGame();
         m_harness.reset();

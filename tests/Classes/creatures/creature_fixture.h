@@ -2,6 +2,9 @@
 // The game scene over the creature levels of tests/fixtures/creatures (see its README), with the
 // shipped species table and armatures, and helpers to find creatures and watch them over frames.
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,15 +46,30 @@ const std::vector<engine::Vec2> kStartPoints301 = {{200, 300}, {440, 300}, {200,
 // The banner lifts the plate and the start points by this much.
 const engine::Vec2 kBannerLift(0, 20);
 
-// Where a start point of the level (with the banner shown) puts a creature.
+// Where a start point of the level (with the banner shown) puts a creature: level points are fitted
+// about the centre of the 640 x 960 canvas by the fit scale.
 inline engine::Vec2 screenPoint(const engine::Vec2& levelPoint) {
-    return levelPoint + kBannerLift;
+    const engine::Vec2 centre(320, 480);
+    return (levelPoint - centre) * CConfig::GetInstance()->m_fFitScale + centre + kBannerLift;
 }
 
+// The tests run in a 640 x 960 frame unless PLATECUT_FRAME_SIZE ("<width>x<height>") names another;
+// CTest runs them once more in a 1080 x 1920 frame, whose fit scale is 27/32 (exact in a float).
 class CreatureTest : public game_testing::GameSceneTest {
   protected:
+    testing_support::HarnessOptions harnessOptions() const override {
+        testing_support::HarnessOptions options;
+        float width = 0, height = 0;
+        const char* frame = std::getenv("PLATECUT_FRAME_SIZE");
+        if (frame && std::sscanf(frame, "%fx%f", &width, &height) == 2) options.frameSize = {width, height};
+        return options;
+    }
     void SetUp() override {
         GameSceneTest::SetUp();
+        if (std::getenv("PLATECUT_FRAME_SIZE")) {
+            ASSERT_NE(CConfig::GetInstance()->m_fFitScale, 1.0f)
+                << "the frame is meant to crop the design area";
+        }
         engine::FileUtils::getInstance()->setSearchPaths({std::string(PLATECUT_FIXTURES) + "/creatures",
                                                           std::string(PLATECUT_FIXTURES) + "/game",
                                                           PLATECUT_RESOURCES});
@@ -112,6 +130,14 @@ class CreatureTest : public game_testing::GameSceneTest {
     static engine::Vec2 childPoint(const engine::Node* creature, const std::string& child) {
         const engine::Node* node = creature->getChildByName(child);
         return node ? creature->convertToWorldSpace(node->getPosition()) : engine::Vec2(-1, -1);
+    }
+
+    // A finger drawn from `from` to `to` in moves of 10 and lifted there, all between two frames.
+    void stroke(const engine::Vec2& from, const engine::Vec2& to) {
+        harness().touchBegan(from);
+        const int moves = static_cast<int>(std::ceil(from.distance(to) / 10));
+        for (int m = 1; m <= moves; ++m) harness().touchMoved(from + (to - from) * (float(m) / moves));
+        harness().touchEnded(to);
     }
 
     // Takes the plate's rim away: no contact then bends a creature's velocity or restarts its walk

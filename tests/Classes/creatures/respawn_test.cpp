@@ -73,12 +73,14 @@ TEST_F(RespawnTest, WhereTheNewcomerAppearsDependsOnRoomAroundTheFlash) {
         float slack;  // the rim pushes a newcomer that overlaps it during its first step
         const char* why;
     };
-    // The plate runs from (100, 220) to (540, 780) on the screen.
+    // The plate runs from (100, 200) to (540, 760) in level coordinates: (100, 220) to (540, 780) on
+    // the screen in a 640 x 960 frame.
+    const Vec2 low = screenPoint({100, 200}), high = screenPoint({540, 760});
     const Case cases[] = {
         {{320, 500}, {320, 525}, 0, "well inside: 25 above"},
-        {{110, 230}, {110, 230}, 2, "near a corner: on the flash"},
-        {{112, 500}, {112, 500}, 2, "within 17 of an edge: on the flash"},
-        {{320, 760}, {320, 760}, 0, "30 above is off the plate: on the flash"},
+        {low + Vec2(10, 10), low + Vec2(10, 10), 2, "near a corner: on the flash"},
+        {{low.x + 12, 500}, {low.x + 12, 500}, 2, "within 17 of an edge: on the flash"},
+        {{320, high.y - 20}, {320, high.y - 20}, 0, "30 above is off the plate: on the flash"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

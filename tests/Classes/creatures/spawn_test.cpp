@@ -17,7 +17,8 @@ namespace {
 
 struct Built {
     int species;
-    Vec2 position;  // play-layer position at the build
+    Vec2 startPoint;  // the start point in level coordinates, or the play-layer point it stands on
+    bool fitted;      // the start point is fitted to the screen (not kind 11's screen centre)
     float scale;
     float bodyRadius;
     Vec2 bodyOffset;
@@ -31,14 +32,14 @@ struct Built {
 // The mixed level: species 1, 2, 5, 6, 10, 11, 14, 17 take the start points in this order (the
 // stone its own point, the bee the screen centre).
 const Built kMixed[] = {
-    {1, screenPoint({200, 300}), 1.0f, 18, {0, -18}, 2, 1, 4, 4, 50, true, 30},
-    {2, screenPoint({440, 300}), 0.9f, 15, {0, -6}, 2, 1, 4, 4, 40, true, 26 / 0.9f},
-    {5, screenPoint({200, 660}), 1.0f, 24, {0, 0}, 32, 32, 64, 4, 50, false, 28},
-    {6, screenPoint({440, 660}), 1.0f, 16, {0, -10}, 2, 1, 4, 4, 30, true, 28},
-    {10, screenPoint({320, 380}), 1.0f, 19, {0, -19}, 36, 31, 66, 200, 50, true, 32},
-    {11, screenPoint({420, 480}), 1.0f, 35, {0, 0}, 68, 79, 34, 4, 50, false, 36},
-    {14, Vec2(320, 480), 0.8f, 14, {0, -14}, 2, 1, 4, 4, 50, true, 34 / 0.8f},  // marked: row 9's radius
-    {17, screenPoint({220, 480}), 1.2f, 24, {0, -24}, 2, 1, 4, 4, 50, true, 40 / 1.2f},
+    {1, {200, 300}, true, 1.0f, 18, {0, -18}, 2, 1, 4, 4, 50, true, 30},
+    {2, {440, 300}, true, 0.9f, 15, {0, -6}, 2, 1, 4, 4, 40, true, 26 / 0.9f},
+    {5, {200, 660}, true, 1.0f, 24, {0, 0}, 32, 32, 64, 4, 50, false, 28},
+    {6, {440, 660}, true, 1.0f, 16, {0, -10}, 2, 1, 4, 4, 30, true, 28},
+    {10, {320, 380}, true, 1.0f, 19, {0, -19}, 36, 31, 66, 200, 50, true, 32},
+    {11, {420, 480}, true, 1.0f, 35, {0, 0}, 68, 79, 34, 4, 50, false, 36},
+    {14, {320, 480}, false, 0.8f, 14, {0, -14}, 2, 1, 4, 4, 50, true, 34 / 0.8f},  // marked: row 9's radius
+    {17, {220, 480}, true, 1.2f, 24, {0, -24}, 2, 1, 4, 4, 50, true, 40 / 1.2f},
 };
 
 }  // namespace
@@ -55,7 +56,8 @@ TEST_F(CreatureTest, LevelCreaturesStandOnTheirStartPointsWithTheirSpeciesBodies
         ASSERT_NE(armatureOf(animal), nullptr);
         EXPECT_TRUE(armatureOf(animal)->hasData());
         EXPECT_EQ(armatureOf(animal)->getArmatureName(), "ani_animal_" + std::to_string(expected.species));
-        EXPECT_EQ(animal->getPosition(), expected.position);
+        EXPECT_EQ(animal->getPosition(),
+                  expected.fitted ? screenPoint(expected.startPoint) : expected.startPoint);
         EXPECT_TRUE(layer->IsPointInsideShape(animal->getPosition(), layer->m_vShapePoints));
         EXPECT_FLOAT_EQ(animal->getScale(), expected.scale);
 
@@ -204,8 +206,8 @@ TEST_F(CreatureTest, TheBannerLiftsStartPointsButNotTheCentreOfKindEleven) {
     config();                   // the store loads the saved banner switch
     NativeUtils::isAd = false;  // after it
     HelloWorld* layer = buildLevel(kMixedLevel);
-    EXPECT_EQ(creatureOf(layer, 1)->getPosition(), Vec2(200, 300));
-    EXPECT_EQ(creatureOf(layer, 11)->getPosition(), Vec2(420, 480));
+    EXPECT_EQ(creatureOf(layer, 1)->getPosition(), screenPoint({200, 300}) - kBannerLift);
+    EXPECT_EQ(creatureOf(layer, 11)->getPosition(), screenPoint({420, 480}) - kBannerLift);
     EXPECT_EQ(creatureOf(layer, 14)->getPosition(), Vec2(320, 480));
 }
 
