@@ -466,7 +466,8 @@ class HelloWorld : public engine::Layer {
     engine::Vector<engine::ClippingNode*> m_vDropPieces;
     // Strokes stopped by steel, plus one; picks the steel sound.
     int m_iSteelHits = 1;
-    // Fences of fenced creatures, and the fenced creatures by the same index.
+    // Fences still standing (each names its chicken as its user object), and the chickens still held:
+    // a chicken leaves the second list when its own turn or a cut releases it, its fence only with a cut.
     engine::Vector<engine::Node*> m_vFences;
     engine::Vector<engine::Node*> m_vFencedAnimals;
     // Read by the stroke, filled by the decorations and the first-level tutorial: the decorations

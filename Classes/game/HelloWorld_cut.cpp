@@ -459,10 +459,11 @@ void HelloWorld::releaseFencesOutsidePlate() {
             ++i;
             continue;
         }
-        // The fence names its chicken; both leave their lists together, so the lists stay in step.
-        // The chicken's turn may take the fence out of the list itself.
+        // The fence names its chicken. One that its own turn released already runs free inside the
+        // ring and is not turned again; only the ring goes.
         RefPtr<Node> keep(fence);
-        if (auto* chicken = dynamic_cast<Node*>(fence->getUserObject())) {
+        auto* chicken = dynamic_cast<Node*>(fence->getUserObject());
+        if (chicken && m_vFencedAnimals.contains(chicken)) {
             RefPtr<Node> keepChicken(chicken);
             m_vFencedAnimals.eraseObject(chicken);
             TransForAnimal0(chicken, false);

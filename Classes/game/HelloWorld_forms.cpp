@@ -118,13 +118,8 @@ void HelloWorld::animationEvent(Armature* armature, MovementEventType type, cons
                                          CallFunc::create([this, node] { TransForAnimal0(node, false); })));
     } else if (kind == kKindChicken) {
         TurnSpeed(node, species, true);
-        // Its own fence leaves the fence list with it, so that the two lists stay in step.
+        // Its fence stays listed (it names its chicken), so that a cut can still take it away.
         m_vFencedAnimals.eraseObject(node);
-        for (size_t i = 0; i < m_vFences.size(); ++i) {
-            if (m_vFences.at(i)->getUserObject() != node) continue;
-            m_vFences.erase(i);
-            break;
-        }
     }
 }
 

@@ -293,14 +293,31 @@ TEST_F(CreatureTest, AChickenIsReleasedAfterItsOwnTurnEvenWhenACutTurnedItFirst)
     EXPECT_EQ(layer->m_vFencedAnimals.size(), 1u);
 
     // Its own timer (column 9: 8 to 14 s) turns it again, and at the end of that turn it runs at its
-    // special speed, out of both lists with its fence.
+    // special speed, no longer held, but still inside its ring.
     const float turned = runUntil([&] { return isCreatureTurning(chicken); }, 12);
     ASSERT_GE(turned + 3, 8 - 0.1f);
-    chicken->setPosition(screenPoint({320, 480}) + Vec2(0, 16));  // its body in the ring's middle
+    ASSERT_EQ(layer->m_vFences.size(), 1u);
+    const engine::RefPtr<Node> fence(layer->m_vFences.at(0));
+    const Vec2 centre = fence->getPosition();
+    chicken->setPosition(centre + Vec2(0, 16));  // its body in the ring's middle
     const float released = runUntil([&] { return layer->m_vFencedAnimals.empty(); }, 1.1f);
     ASSERT_GE(released, 0);
     EXPECT_NEAR(velocityOf(chicken).length(), 170, 1);
+    harness().advance(1);
+    EXPECT_LT((chicken->getPosition() + Vec2(0, -16)).distance(centre), 100) << "the ring holds it";
+    EXPECT_EQ(fence->getParent(), layer->m_pPlayLayer);
+
+    // A later cut between the chicken and the ring's middle takes the ring away, posts and all, and
+    // leaves the running chicken running.
+    chicken->setPosition(centre + Vec2(0, 70));
+    const Vec2 running = velocityOf(chicken);
+    ASSERT_NE(running, Vec2::ZERO);
+    stroke(Vec2(60, centre.y + 20), Vec2(580, centre.y + 20));
+    EXPECT_EQ(fence->getParent(), nullptr);
     EXPECT_TRUE(layer->m_vFences.empty());
+    for (PhysicsBody* body : layer->getPhyWorld()->getAllBodies())
+        EXPECT_NE(body->getCategoryBitmask(), 17u) << "a post of the ring is still in the world";
+    EXPECT_EQ(velocityOf(chicken), running) << "a released chicken is not turned again";
 }
 
 TEST_F(CreatureTest, AContactEndKicksAStuckCreatureAndTurnsItsArtTheWayItGoes) {
