@@ -13,7 +13,8 @@ struct Scheduler::Timer {
     std::string key;                  // set for closure timers
     ScheduleCallback callback;        // closure timers
     void* owner = nullptr;
-    double elapsed = 0;
+    double elapsed = 0;        // towards the next fire, with the remainder of the last one
+    double sinceLastCall = 0;  // what the call-back is handed
     float interval = 0;
     float delay = 0;
     unsigned int repeat = 0;
@@ -21,7 +22,9 @@ struct Scheduler::Timer {
     bool delayDone = false;
     bool cancelled = false;
 
-    bool matches(SEL_SCHEDULE s, const std::string& k) const { return s ? selector == s : key == k; }
+    bool is(const void* target, SEL_SCHEDULE s, const std::string& k) const {
+        return !cancelled && owner == target && (s ? selector == s : key == k);
+    }
     void fire(float dt) {
         if (selector)
             (static_cast<Ref*>(owner)->*selector)(dt);
@@ -37,25 +40,14 @@ struct Scheduler::UpdateEntry {
     bool cancelled = false;
 };
 
-struct Scheduler::TargetEntry {
-    void* target;
-    std::vector<std::shared_ptr<Timer>> timers;
-};
-
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-Scheduler::TargetEntry* Scheduler::findTarget(const void* target) const {
-    for (const auto& entry : m_targets)
-        if (entry->target == target) return entry.get();
+Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector,
+                                       const std::string& key) const {
+    for (const auto& timer : m_timers)
+        if (timer->is(target, selector, key)) return timer.get();
     return nullptr;
-}
-
-Scheduler::TargetEntry& Scheduler::targetFor(void* target, bool paused) {
-    if (paused) pauseTarget(target);
-    if (TargetEntry* entry = findTarget(target)) return *entry;
-    m_targets.push_back(std::make_unique<TargetEntry>(TargetEntry{target, {}}));
-    return *m_targets.back();
 }
 
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::function<void(float)> callback) {
@@ -80,15 +72,13 @@ void Scheduler::unscheduleUpdate(Ref* target) {
 
 void Scheduler::addTimer(void* target, bool paused, SEL_SCHEDULE selector, const std::string& key,
                          ScheduleCallback callback, float interval, unsigned int repeat, float delay) {
-    TargetEntry& entry = targetFor(target, paused);
-    for (auto& timer : entry.timers) {
-        if (!timer->cancelled && timer->matches(selector, key)) {
-            timer->interval = interval;
-            timer->repeat = repeat;
-            timer->delay = delay;
-            if (!selector) timer->callback = std::move(callback);
-            return;
-        }
+    if (paused) pauseTarget(target);
+    if (Timer* timer = findTimer(target, selector, key)) {
+        timer->interval = interval;
+        timer->repeat = repeat;
+        timer->delay = delay;
+        if (!selector) timer->callback = std::move(callback);
+        return;
     }
     auto timer = std::make_shared<Timer>();
     timer->selector = selector;
@@ -99,7 +89,7 @@ void Scheduler::addTimer(void* target, bool paused, SEL_SCHEDULE selector, const
     timer->repeat = repeat;
     timer->delay = delay;
     timer->delayDone = delay <= 0;
-    entry.timers.push_back(std::move(timer));
+    m_timers.push_back(std::move(timer));
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
@@ -113,10 +103,7 @@ void Scheduler::schedule(ScheduleCallback callback, void* target, float interval
 }
 
 void Scheduler::removeTimer(const void* target, SEL_SCHEDULE selector, const std::string& key) {
-    TargetEntry* entry = findTarget(target);
-    if (!entry) return;
-    for (auto& timer : entry->timers)
-        if (timer->matches(selector, key)) timer->cancelled = true;
+    if (Timer* timer = findTimer(target, selector, key)) timer->cancelled = true;
     if (!m_inPass) purge();
 }
 
@@ -129,22 +116,16 @@ void Scheduler::unschedule(const std::string& key, void* target) {
 }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
-    const TargetEntry* entry = findTarget(target);
-    if (!entry) return false;
-    return std::any_of(entry->timers.begin(), entry->timers.end(),
-                       [&](const auto& t) { return !t->cancelled && t->matches(selector, std::string()); });
+    return findTimer(target, selector, std::string()) != nullptr;
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
-    const TargetEntry* entry = findTarget(target);
-    if (!entry) return false;
-    return std::any_of(entry->timers.begin(), entry->timers.end(),
-                       [&](const auto& t) { return !t->cancelled && t->matches(nullptr, key); });
+    return findTimer(target, nullptr, key) != nullptr;
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    if (TargetEntry* entry = findTarget(target))
-        for (auto& timer : entry->timers) timer->cancelled = true;
+    for (auto& timer : m_timers)
+        if (timer->owner == target) timer->cancelled = true;
     for (auto& entry : m_updates)
         if (entry->target == target) entry->cancelled = true;
     m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target),
@@ -153,8 +134,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& entry : m_targets)
-        for (auto& timer : entry->timers) timer->cancelled = true;
+    for (auto& timer : m_timers) timer->cancelled = true;
     for (auto& entry : m_updates) entry->cancelled = true;
     m_pausedTargets.clear();
     if (!m_inPass) purge();
@@ -177,45 +157,38 @@ void Scheduler::purge() {
     m_updates.erase(
         std::remove_if(m_updates.begin(), m_updates.end(), [](const auto& e) { return e->cancelled; }),
         m_updates.end());
-    for (auto& entry : m_targets) {
-        auto& timers = entry->timers;
-        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->cancelled; }),
-                     timers.end());
-    }
-    m_targets.erase(
-        std::remove_if(m_targets.begin(), m_targets.end(), [](const auto& e) { return e->timers.empty(); }),
-        m_targets.end());
+    m_timers.erase(
+        std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return t->cancelled; }),
+        m_timers.end());
 }
 
 void Scheduler::update(float rawDt) {
     const float dt = rawDt * m_timeScale;
     m_inPass = true;
 
-    const auto updates = m_updates;  // entries added during the pass wait for the next one
+    // Entries added during the pass, by an update or by a timer, wait for the next one.
+    const auto updates = m_updates;
+    const auto timers = m_timers;
     for (const auto& entry : updates) {
         if (entry->cancelled || isTargetPaused(entry->target)) continue;
         entry->callback(dt);
     }
-
-    std::vector<std::shared_ptr<Timer>> timers;
-    for (const auto& target : m_targets) {
-        if (isTargetPaused(target->target)) continue;
-        timers.insert(timers.end(), target->timers.begin(), target->timers.end());
-    }
     for (const auto& timer : timers) {
-        if (timer->cancelled) continue;
-        // A call-back earlier in this pass may have paused this timer's target.
-        if (isTargetPaused(timer->owner)) continue;
+        // An earlier call-back in this pass may have unscheduled this timer or paused its target.
+        if (timer->cancelled || isTargetPaused(timer->owner)) continue;
         timer->elapsed += dt;
-        const double sinceLastFire = timer->elapsed;
+        timer->sinceLastCall += dt;
         const float goal = timer->delayDone ? timer->interval : timer->delay;
         if (timer->elapsed + kEpsilon < goal) continue;
-        timer->elapsed = std::max(0.0, timer->elapsed - goal);
+        // Every frame is a fire for a timer without an interval: it has no remainder to carry.
+        timer->elapsed = timer->interval > 0 ? std::max(0.0, timer->elapsed - goal) : 0;
         timer->delayDone = true;
         const bool last = timer->repeat != kRepeatForever && timer->fired >= timer->repeat;
         ++timer->fired;
         if (last) timer->cancelled = true;
-        timer->fire(static_cast<float>(sinceLastFire));
+        const auto passed = static_cast<float>(timer->sinceLastCall);
+        timer->sinceLastCall = 0;
+        timer->fire(passed);
     }
 
     m_inPass = false;

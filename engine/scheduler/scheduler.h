@@ -8,6 +8,8 @@
 // - A timer fires at most once per frame; the time beyond its interval carries to the next frame.
 //   A timer with a delay fires first when the delay has elapsed, then every interval.
 //   Elapsed times within 1e-6 s of the goal count as reached, so 60 frames of 1/60 s make 1 s.
+// - A timer's call-back is handed the time since its own last call (since it was scheduled, for the
+//   first call), never the carried remainder; a timer without an interval gets the frame's dt.
 // - Scheduling a key that is already scheduled for the target updates its interval, repeat and delay
 //   and keeps its elapsed time: there is never a second timer for one key.
 // - Unscheduling (even from inside the call-back, even the entry that is running) is safe; an
@@ -80,17 +82,16 @@ class Scheduler : public Ref {
   private:
     struct Timer;
     struct UpdateEntry;
-    struct TargetEntry;
 
-    TargetEntry* findTarget(const void* target) const;
-    TargetEntry& targetFor(void* target, bool paused);
+    // The live timer of `selector` (or of `key` when `selector` is null) for `target`.
+    Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string& key) const;
     void addTimer(void* target, bool paused, SEL_SCHEDULE selector, const std::string& key,
                   ScheduleCallback callback, float interval, unsigned int repeat, float delay);
     void removeTimer(const void* target, SEL_SCHEDULE selector, const std::string& key);
     void purge();
 
     std::vector<std::shared_ptr<UpdateEntry>> m_updates;
-    std::vector<std::unique_ptr<TargetEntry>> m_targets;
+    std::vector<std::shared_ptr<Timer>> m_timers;  // in order of scheduling
     std::vector<void*> m_pausedTargets;
     float m_timeScale = 1;
     bool m_inPass = false;

@@ -29,6 +29,20 @@ Scene* runningScene(Harness& h) {
     return scene;
 }
 
+struct Ticker : Node {
+    static Ticker* create() { return createWithInit(new Ticker()); }
+    void tick(float) { ++ticks; }
+    void selfStop(float) {
+        ++ticks;
+        unschedule(schedule_selector(Ticker::selfStop));
+    }
+    void selfRemove(float) {
+        ++ticks;
+        removeFromParent();
+    }
+    int ticks = 0;
+};
+
 TEST(Scheduler, TimerFiresAtMostOnceAFrameAndCarriesTheRemainder) {
     Harness h(withDt(0.25f));
     Scene* scene = runningScene(h);
@@ -41,13 +55,127 @@ TEST(Scheduler, TimerFiresAtMostOnceAFrameAndCarriesTheRemainder) {
     for (frame = 1; frame <= 8; ++frame) h.frame();
     // 0.25, 0.5 (fire, 0.1 left), 0.35, 0.6 (fire, 0.2), 0.45 (fire, 0.05), 0.3, 0.55 (fire), 0.4 (fire)
     EXPECT_EQ(firedAt, (std::vector<int>{2, 4, 5, 7, 8}));
-    EXPECT_NEAR(passed[0], 0.5f, 1e-5);
+    // Each call is handed the time since the one before, not the carried remainder on top.
+    const std::vector<float> sinceLastCall = {0.5f, 0.5f, 0.25f, 0.5f, 0.25f};
+    ASSERT_EQ(passed.size(), sinceLastCall.size());
+    for (size_t i = 0; i < passed.size(); ++i) EXPECT_NEAR(passed[i], sinceLastCall[i], 1e-5) << "call " << i;
 
     // A tiny interval still fires once per frame, never twice.
     int fast = 0;
     node->schedule([&](float) { ++fast; }, 0.01f, "fast");
     h.advance(1);
     EXPECT_EQ(fast, 4);
+}
+
+struct HandedCase {
+    const char* name;
+    float frameDt;
+    float timeScale;
+    float interval;
+    float delay;
+    int frames;
+    std::vector<int> firedAt;
+    std::vector<float> handed;
+};
+
+const HandedCase kHanded[] = {
+    {"every_frame", 1.f / 60, 1, 0, 0, 4, {1, 2, 3, 4}, {1.f / 60, 1.f / 60, 1.f / 60, 1.f / 60}},
+    {"every_frame_at_half_speed", 0.1f, 0.5f, 0, 0, 3, {1, 2, 3}, {0.05f, 0.05f, 0.05f}},
+    {"interval_shorter_than_a_frame", 0.25f, 1, 0.01f, 0, 3, {1, 2, 3}, {0.25f, 0.25f, 0.25f}},
+    // 1.5 s reach the delay with 0.25 s over; that remainder is not handed to the next call.
+    {"delay_then_interval", 0.5f, 1, 1, 1.25f, 7, {3, 5, 7}, {1.5f, 1, 1}},
+};
+
+class TimerCallback : public ::testing::TestWithParam<HandedCase> {};
+
+TEST_P(TimerCallback, IsHandedTheTimeSinceItsOwnLastCall) {
+    const HandedCase& c = GetParam();
+    Harness h(withDt(c.frameDt));
+    Scene* scene = runningScene(h);
+    Director::getInstance()->getScheduler()->setTimeScale(c.timeScale);
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<int> firedAt;
+    std::vector<float> handed;
+    int frame = 0;
+    node->schedule([&](float dt) { firedAt.push_back(frame), handed.push_back(dt); }, c.interval,
+                   kRepeatForever, c.delay, "t");
+    for (frame = 1; frame <= c.frames; ++frame) h.frame();
+    EXPECT_EQ(firedAt, c.firedAt);
+    ASSERT_EQ(handed.size(), c.handed.size());
+    for (size_t i = 0; i < handed.size(); ++i) EXPECT_NEAR(handed[i], c.handed[i], 1e-5) << "call " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, TimerCallback, ::testing::ValuesIn(kHanded),
+                         [](const ::testing::TestParamInfo<HandedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Records which entries run in which frame, in the order they run.
+struct RunLog {
+    std::vector<std::string> entries;
+    void mark(const std::string& name) {
+        entries.push_back(name + "@" + std::to_string(Director::getInstance()->getTotalFrames() - start));
+    }
+    unsigned long start = Director::getInstance()->getTotalFrames();
+};
+
+TEST(Scheduler, EntriesAddedDuringAPassRunFirstInTheNextPass) {
+    Harness h;
+    Scene* scene = runningScene(h);
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    RunLog log;
+    float handedToLate = 0;
+    scheduler->scheduleUpdate(a, 0, false, [&](float) {
+        log.mark("update");
+        if (!a->isScheduled("fromUpdate"))
+            a->schedule(
+                [&](float dt) {
+                    log.mark("fromUpdate");
+                    handedToLate = dt;
+                },
+                "fromUpdate");
+    });
+    a->schedule(
+        [&](float) {
+            log.mark("timer");
+            if (b->isScheduled("fromTimer")) return;
+            b->schedule([&](float) { log.mark("fromTimer"); }, "fromTimer");
+            scheduler->scheduleUpdate(b, 0, false, [&](float) { log.mark("updateFromTimer"); });
+        },
+        "timer");
+    h.frame();
+    h.frame();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"update@1", "timer@1", "update@2", "updateFromTimer@2",
+                                                     "timer@2", "fromUpdate@2", "fromTimer@2"}));
+    EXPECT_NEAR(handedToLate, h.dt(), 1e-6) << "a late timer's first call is handed one frame";
+}
+
+TEST(Scheduler, TimersRunInTheOrderTheyWereScheduledWhateverTheirTarget) {
+    Harness h;
+    Scene* scene = runningScene(h);
+    auto* a = Ticker::create();
+    auto* b = Ticker::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    RunLog log;
+    a->schedule([&](float) { log.mark("1"); }, "1");
+    b->schedule([&](float) { log.mark("2"); }, "2");
+    a->schedule([&](float) { log.mark("3"); }, "3");
+    b->schedule(schedule_selector(Ticker::tick));
+    b->schedule([&](float) { log.mark("4"); }, "4");
+    h.frame();
+    // Rescheduling keeps the timer where it was and makes no second one.
+    a->schedule([&](float) { log.mark("1"); }, 0, "1");
+    b->schedule(schedule_selector(Ticker::tick), 0);
+    h.frame();
+    EXPECT_EQ(log.entries,
+              (std::vector<std::string>{"1@1", "2@1", "3@1", "4@1", "1@2", "2@2", "3@2", "4@2"}));
+    EXPECT_EQ(b->ticks, 2);
 }
 
 TEST(Scheduler, DelayRepeatAndOnce) {
@@ -67,20 +195,6 @@ TEST(Scheduler, DelayRepeatAndOnce) {
     EXPECT_EQ(frames[2] - start, 7u);
     EXPECT_FALSE(node->isScheduled("r"));
 }
-
-struct Ticker : Node {
-    static Ticker* create() { return createWithInit(new Ticker()); }
-    void tick(float) { ++ticks; }
-    void selfStop(float) {
-        ++ticks;
-        unschedule(schedule_selector(Ticker::selfStop));
-    }
-    void selfRemove(float) {
-        ++ticks;
-        removeFromParent();
-    }
-    int ticks = 0;
-};
 
 TEST(Scheduler, SchedulingAScheduledSelectorKeepsOneTimerWithTheNewInterval) {
     Harness h(withDt(0.5f));
