@@ -74,6 +74,14 @@ Vec2 worldPosition(const Node* node) {
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
+// Where a creature stands: the centre of its body, which sits below its position for most kinds and
+// is what the plate's edges hold; a creature without a body stands on its position.
+Vec2 footing(const Node* creature) {
+    const PhysicsBody* body = creature->getPhysicsBody();
+    const PhysicsShape* shape = body ? body->getFirstShape() : nullptr;
+    return shape ? body->local2World(shape->getCenter()) : worldPosition(creature);
+}
+
 // Area centroid of a ring (the average of its points when it has no area).
 Vec2 centroidOf(const std::vector<Vec2>& ring) {
     double twiceArea = 0, cx = 0, cy = 0;
@@ -193,7 +201,7 @@ void HelloWorld::JudgeShapeDown() {
     if (m_iLevelId == 1) counted = std::min<size_t>(counted, 1);
     size_t inFirst = 0;
     for (size_t i = 0; i < counted; ++i) {
-        if (IsPointInsideShape(worldPosition(m_vAnimals.at(i)), m_vKeptHalf)) ++inFirst;
+        if (IsPointInsideShape(footing(m_vAnimals.at(i)), m_vKeptHalf)) ++inFirst;
     }
     log("在图形内个数 %d", static_cast<int>(inFirst));
     if (inFirst == 0) {

@@ -104,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
         KeptSideCase{"no creature, stroke to the right: the second half stays", {}, true, 3, false},
         KeptSideCase{"no creature, stroke to the left: the second half stays", {}, false, 3, true}));
 
+TEST_F(Cut, ACreatureIsOnTheSideWhereItsBodyIs) {
+    // Its position is just above the chord, its body (as most kinds have it, one radius lower) just
+    // below: the bottom half is kept, whichever way the stroke goes, and the body stays on it.
+    for (bool leftToRight : {true, false}) {
+        SCOPED_TRACE(leftToRight ? "left to right" : "right to left");
+        square();
+        Node* creature = addCreature(m_layer, Vec2(320, 506));
+        creature->setPhysicsBody(PhysicsBody::createCircle(6, engine::PhysicsMaterial(), Vec2(0, -10)));
+        const Vec2 left(60, 500), right(580, 500);
+        drag(leftToRight ? std::vector<Vec2>{left, right} : std::vector<Vec2>{right, left});
+        ASSERT_EQ(m_layer->m_vKeptPieces.size(), 1u);
+        EXPECT_FLOAT_EQ(boundsOf(m_layer->m_vKeptPieces.at(0)).getMaxY(), 500);
+        harness().advance(0.5f);
+        EXPECT_TRUE(m_layer->IsPointInsideShape(footing(creature), m_layer->m_vShapePoints));
+    }
+}
+
 TEST_F(Cut, AStrokeAcrossThePlateMakesStaticPiecesOfTheCutTag) {
     square();
     addCreature(m_layer, Vec2(320, 650));
@@ -371,10 +388,9 @@ TEST_F(Cut, OnShippedLevelsEveryCreatureStaysOnTheKeptPlate) {
         for (float y : {bottom + (top - bottom) / 3, bottom + 2 * (top - bottom) / 3})
             drag({Vec2(left - 40, y), Vec2(right + 40, y)});
         if (standingArea(m_layer) < before - 1) ++cuts;
-        for (Node* creature : m_layer->m_vAnimals) {
-            const Vec2 at = creature->getParent()->convertToWorldSpace(creature->getPosition());
-            EXPECT_TRUE(m_layer->IsPointInsideShape(at, m_layer->m_vShapePoints)) << "level " << id;
-        }
+        for (Node* creature : m_layer->m_vAnimals)
+            EXPECT_TRUE(m_layer->IsPointInsideShape(footing(creature), m_layer->m_vShapePoints))
+                << "level " << id;
         EXPECT_NEAR(standingArea(m_layer), std::fabs(ringArea(m_layer->m_vShapePoints)),
                     0.01 * standingArea(m_layer) + 2 * m_layer->m_vShapePoints.size())
             << "level " << id << ": the pieces fill the outline";

@@ -55,6 +55,14 @@ class StrokeTest : public game_testing::GameSceneTest {
         return creature;
     }
 
+    // Where a creature stands: the centre of its body (its position when it has none), in the world.
+    static engine::Vec2 footing(const engine::Node* creature) {
+        const engine::PhysicsBody* body = creature->getPhysicsBody();
+        const engine::PhysicsShape* shape = body ? body->getFirstShape() : nullptr;
+        return shape ? body->local2World(shape->getCenter())
+                     : creature->getParent()->convertToWorldSpace(creature->getPosition());
+    }
+
     // The area of the pieces standing on the plate.
     static double standingArea(const HelloWorld* layer) {
         double area = 0;
