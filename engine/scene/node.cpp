@@ -93,15 +93,20 @@ void Node::insertChild(Node* child, int localZOrder) {
 }
 
 void Node::setLocalZOrder(int z) {
-    if (!m_parent) {
-        m_localZOrder = z;
-        return;
+    m_localZOrder = z;
+    if (!m_parent) return;
+    m_orderOfArrival = ++g_arrival;
+    // The child moves within its parent's list to just behind the last other sibling of its z, as
+    // taking it out and adding it again would put it; the others keep their order.
+    Vector<Node*>& siblings = m_parent->m_children;
+    const auto self = std::find(siblings.begin(), siblings.end(), this);
+    const auto higher = [](int value, const Node* n) { return value < n->m_localZOrder; };
+    const auto before = std::upper_bound(siblings.begin(), self, z, higher);
+    if (before != self) {
+        std::rotate(before, self, self + 1);
+    } else {
+        std::rotate(self, self + 1, std::upper_bound(self + 1, siblings.end(), z, higher));
     }
-    Node* parent = m_parent;
-    retain();
-    parent->m_children.eraseObject(this);
-    parent->insertChild(this, z);
-    release();
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -195,19 +200,32 @@ Vec2 Node::getAnchorPointInPoints() const {
     return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
 }
 
+const Node::AxisTurn& Node::axisTurn() const {
+    // Angles change far less often than transforms are asked for: the sines, cosines and tangents
+    // are kept with the angles they were taken from, so the memo can never disagree with them.
+    AxisTurn& turn = m_axisTurn;
+    if (turn.rotationX != m_rotationX || turn.rotationY != m_rotationY || turn.skewX != m_skewX ||
+        turn.skewY != m_skewY) {
+        // Clockwise degrees; the x axis turns by the Y rotation, the y axis by the X rotation.
+        turn.cx = std::cos(-m_rotationX * kDegToRad), turn.sx = std::sin(-m_rotationX * kDegToRad);
+        turn.cy = std::cos(-m_rotationY * kDegToRad), turn.sy = std::sin(-m_rotationY * kDegToRad);
+        turn.kx = std::tan(m_skewX * kDegToRad), turn.ky = std::tan(m_skewY * kDegToRad);
+        turn.rotationX = m_rotationX, turn.rotationY = m_rotationY;
+        turn.skewX = m_skewX, turn.skewY = m_skewY;
+    }
+    return turn;
+}
+
 AffineTransform Node::getNodeToParentTransform() const {
     const Vec2 anchor = m_ignoreAnchor ? Vec2() : getAnchorPointInPoints();
-    // Clockwise degrees; the x axis turns by the Y rotation, the y axis by the X rotation.
-    const float cx = std::cos(-m_rotationX * kDegToRad), sx = std::sin(-m_rotationX * kDegToRad);
-    const float cy = std::cos(-m_rotationY * kDegToRad), sy = std::sin(-m_rotationY * kDegToRad);
-    const float kx = std::tan(m_skewX * kDegToRad), ky = std::tan(m_skewY * kDegToRad);
+    const AxisTurn& turn = axisTurn();
     // scale, then skew [1 kx; ky 1], then rotation
-    const float sa = m_scaleX, sb = ky * m_scaleX, sc = kx * m_scaleY, sd = m_scaleY;
+    const float sa = m_scaleX, sb = turn.ky * m_scaleX, sc = turn.kx * m_scaleY, sd = m_scaleY;
     AffineTransform t;
-    t.a = cy * sa - sy * sb;
-    t.b = sy * sa + cy * sb;
-    t.c = cx * sc - sx * sd;
-    t.d = sx * sc + cx * sd;
+    t.a = turn.cy * sa - turn.sy * sb;
+    t.b = turn.sy * sa + turn.cy * sb;
+    t.c = turn.cx * sc - turn.sx * sd;
+    t.d = turn.sx * sc + turn.cx * sd;
     t.tx = m_position.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = m_position.y - (t.b * anchor.x + t.d * anchor.y);
     return t;

@@ -245,6 +245,12 @@ class Node : public Ref {
     // Paused for the scheduler: not running, or paused by hand.
     bool isHeld() const { return !m_running || m_paused; }
     void transformSetByHand();
+    // The trigonometry of the rotation and skew angles, memoised with the angles it came from.
+    struct AxisTurn {
+        float rotationX = 0, rotationY = 0, skewX = 0, skewY = 0;
+        float cx = 1, sx = -0.f, cy = 1, sy = -0.f, kx = 0, ky = 0;  // as taken from 0 degrees
+    };
+    const AxisTurn& axisTurn() const;
 
     Vector<Node*> m_children;
     Node* m_parent = nullptr;
@@ -272,6 +278,7 @@ class Node : public Ref {
     bool m_transitionFinished = false;
     NodeAttachment* m_physicsAttachment = nullptr;
     unsigned long m_traversalOrder = 0;
+    mutable AxisTurn m_axisTurn;
 };
 
 }  // namespace engine

@@ -17,8 +17,10 @@ void Renderer::addCommand(const Node* node, const std::string& kind, size_t vert
 }
 
 void Renderer::endFrame() {
-    std::stable_sort(m_commands.begin(), m_commands.end(),
-                     [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; });
+    // Most frames use no global z at all: the tree walk's order is then already the draw order.
+    const auto byGlobalZ = [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; };
+    if (!std::is_sorted(m_commands.begin(), m_commands.end(), byGlobalZ))
+        std::stable_sort(m_commands.begin(), m_commands.end(), byGlobalZ);
     ++m_frames;
 }
 

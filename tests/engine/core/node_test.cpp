@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/base/ref_ptr.h"
@@ -131,6 +135,104 @@ TEST(Node, TransformsConvertBetweenSpacesWithRotationScaleAndMirroring) {
     Layer* layer = Layer::create();
     layer->setPosition(5, 5);
     EXPECT_NEAR(layer->convertToWorldSpace(Vec2()).x, 5, 1e-4);
+}
+
+// Transforms asked for, then the node, its parent or its place changed: every answer is that of a
+// node built with the new values from the start.
+TEST(Node, TransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
+    Harness h;
+    struct Change {
+        const char* what;
+        std::function<void(Node& node, Node& parent, Node& other)> apply;
+    };
+    const Change changes[] = {
+        {"rotation", [](Node& n, Node&, Node&) { n.setRotation(30); }},
+        {"rotation back to zero", [](Node& n, Node&, Node&) { n.setRotation(30), n.setRotation(0); }},
+        {"rotation skew", [](Node& n, Node&, Node&) { n.setRotationSkewX(20), n.setRotationSkewY(-50); }},
+        {"skew", [](Node& n, Node&, Node&) { n.setSkewX(10), n.setSkewY(25); }},
+        {"scale and anchor",
+         [](Node& n, Node&, Node&) { n.setScale(1.5f, -2), n.setAnchorPoint(Vec2(1, 0)); }},
+        {"the parent turns", [](Node&, Node& p, Node&) { p.setRotation(-75); }},
+        {"the parent moves", [](Node&, Node& p, Node&) { p.setPosition(-30, 12); }},
+        {"moved to another parent",
+         [](Node& n, Node& p, Node& o) {
+             n.retain();
+             p.removeChild(&n, false);
+             o.addChild(&n);
+             n.release();
+         }},
+    };
+    for (const Change& change : changes) {
+        Node* other = Node::create();
+        other->setPosition(400, 300);
+        other->setRotation(45);
+        Node* parent = Node::create();
+        parent->setPosition(100, 50);
+        parent->setRotation(10);
+        Node* node = Node::create();
+        node->setContentSize(Size(20, 10));
+        node->setPosition(10, 10);
+        node->setRotation(90);
+        parent->addChild(node);
+        (void)node->getNodeToWorldTransform();
+        (void)node->convertToNodeSpace(Vec2(1, 2));
+
+        change.apply(*node, *parent, *other);
+        // The same values on fresh nodes.
+        Node* freshParent = Node::create();
+        const Node* holder = node->getParent();
+        freshParent->setPosition(holder->getPosition());
+        freshParent->setRotation(holder->getRotation());
+        Node* fresh = Node::create();
+        fresh->setContentSize(node->getContentSize());
+        fresh->setAnchorPoint(node->getAnchorPoint());
+        fresh->setPosition(node->getPosition());
+        fresh->setRotationSkewX(node->getRotationSkewX());
+        fresh->setRotationSkewY(node->getRotationSkewY());
+        fresh->setSkewX(node->getSkewX());
+        fresh->setSkewY(node->getSkewY());
+        fresh->setScaleX(node->getScaleX());
+        fresh->setScaleY(node->getScaleY());
+        freshParent->addChild(fresh);
+
+        for (const Vec2& p : {Vec2(0, 0), Vec2(20, 10), Vec2(-7, 3)}) {
+            const Vec2 got = node->convertToWorldSpace(p), want = fresh->convertToWorldSpace(p);
+            EXPECT_FLOAT_EQ(got.x, want.x) << change.what;
+            EXPECT_FLOAT_EQ(got.y, want.y) << change.what;
+            const Vec2 back = node->convertToNodeSpace(want), wantBack = fresh->convertToNodeSpace(want);
+            EXPECT_FLOAT_EQ(back.x, wantBack.x) << change.what;
+            EXPECT_FLOAT_EQ(back.y, wantBack.y) << change.what;
+        }
+    }
+}
+
+// A change of z puts the child just behind the last other sibling of its new z, the others keep
+// their order, whichever way it moves.
+TEST(Node, ZChangesMoveOneChildBehindItsNewEquals) {
+    Harness h;
+    struct Case {
+        const char* child;
+        int z;
+        std::vector<std::string> order;
+    };
+    // Start: a0 b0 c1 d1 e2 (letter, z).
+    const Case cases[] = {
+        {"a", 0, {"b", "a", "c", "d", "e"}},  {"b", 0, {"a", "b", "c", "d", "e"}},
+        {"a", 1, {"b", "c", "d", "a", "e"}},  {"e", 1, {"a", "b", "c", "d", "e"}},
+        {"e", -1, {"e", "a", "b", "c", "d"}}, {"c", 5, {"a", "b", "d", "e", "c"}},
+        {"d", 0, {"a", "b", "d", "c", "e"}},  {"c", 2, {"a", "b", "d", "e", "c"}},
+    };
+    for (const Case& c : cases) {
+        Node* root = Node::create();
+        root->addChild(named("a"), 0);
+        root->addChild(named("b"), 0);
+        root->addChild(named("c"), 1);
+        root->addChild(named("d"), 1);
+        root->addChild(named("e"), 2);
+        root->getChildByName(c.child)->setLocalZOrder(c.z);
+        EXPECT_EQ(childNames(root), c.order) << c.child << " to " << c.z;
+        EXPECT_EQ(root->getChildByName(c.child)->getLocalZOrder(), c.z);
+    }
 }
 
 TEST(Node, OpacityAndColourCascadeAndVisibilityThroughAncestors) {
