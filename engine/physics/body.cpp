@@ -131,7 +131,15 @@ void PhysicsBody::onNodeExit(Node*) {
 }
 
 void PhysicsBody::onNodeTransformSet(Node* node) {
-    if (node == m_node) followNode();
+    if (node != m_node) return;
+    // A node set to the pose its body already holds leaves the body alone. Inside a step the body
+    // may have moved since it last drove its node, so there every set teleports.
+    if (m_spaceWorld && !m_spaceWorld->isLocked() && m_heldPose) {
+        const Pose pose = nodePose();
+        if (pose.position == m_heldPose->position && pose.clockwiseDegrees == m_heldPose->clockwiseDegrees)
+            return;
+    }
+    followNode();
 }
 
 void PhysicsBody::onDetach(Node* node) {
@@ -174,6 +182,7 @@ void PhysicsBody::setPose(const Pose& pose) {
         !std::isfinite(pose.clockwiseDegrees))
         return;
     m_followed = pose;
+    m_heldPose = pose;
     cpBodySetPosition(m_cpBody, toCp(pose.position));
     cpBodySetAngle(m_cpBody, toAngle(pose.clockwiseDegrees));
     if (m_spaceWorld && cpBodyGetType(m_cpBody) == CP_BODY_TYPE_STATIC) {
@@ -182,13 +191,24 @@ void PhysicsBody::setPose(const Pose& pose) {
     }
 }
 
-void PhysicsBody::driveNode() {
+void PhysicsBody::driveNode(const ParentFrame& parent) {
     if (!m_node) return;
     const Vec2 world = getPosition();
-    const Node* parent = m_node->getParent();
-    const Vec2 local = parent ? parent->convertToNodeSpace(world) : world;
-    const float rotation = getRotation() - worldRotation(parent);
+    const Vec2 local = parent.node ? parent.worldToParent.apply(world) : world;
+    const float rotation = getRotation() - parent.rotation;
     m_node->setPositionAndRotationFromAttachment(local, rotation);
+    m_heldPose = poseOf(*m_node, parent.parentToWorld, parent.rotation);
+}
+
+PhysicsBody::ParentFrame PhysicsBody::ParentFrame::of(const Node* parent) {
+    ParentFrame frame;
+    frame.node = parent;
+    if (parent) {
+        frame.parentToWorld = parent->getNodeToWorldTransform();
+        frame.worldToParent = frame.parentToWorld.invert();
+    }
+    frame.rotation = worldRotation(parent);
+    return frame;
 }
 
 Vec2 PhysicsBody::getPosition() const {

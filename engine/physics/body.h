@@ -155,8 +155,16 @@ class PhysicsBody : public NodeAttachment {
     // Takes `pose` if it differs from the one last taken.
     void followIfMoved(const Pose& pose);
     void setPose(const Pose& pose);
-    // Writes the pose into the node without calling back.
-    void driveNode();
+    // A parent's transforms both ways and its world rotation, shared by the bodies of its children.
+    struct ParentFrame {
+        const Node* node = nullptr;
+        AffineTransform parentToWorld;
+        AffineTransform worldToParent;
+        float rotation = 0;
+        static ParentFrame of(const Node* parent);
+    };
+    // Writes the pose into the node (a child of `parent`) without calling back.
+    void driveNode(const ParentFrame& parent);
     // Brings the simulation's body type and mass in line; only while not in a locked space.
     void applyType();
     void pushMass();
@@ -172,6 +180,8 @@ class PhysicsBody : public NodeAttachment {
     PhysicsWorld* m_spaceWorld = nullptr;  // the world whose simulation holds it
     bool m_needsReindex = false;
     Pose m_followed;
+    // The node's world pose that matches the body's own pose, as last set or driven.
+    std::optional<Pose> m_heldPose;
     bool m_dynamic = true;
     bool m_enabled = true;
     bool m_removedByHand = false;

@@ -177,9 +177,17 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::driveNodes() {
-    for (PhysicsBody* body : m_members)
-        if (body->m_spaceWorld == this && cpBodyGetType(body->m_cpBody) == CP_BODY_TYPE_DYNAMIC)
-            body->driveNode();
+    // Siblings share their parent's transforms, computed once per run of them: driving a node moves
+    // only that node, never the parent of the next body in the run.
+    PhysicsBody::ParentFrame parent;
+    for (PhysicsBody* body : m_members) {
+        if (body->m_spaceWorld != this || cpBodyGetType(body->m_cpBody) != CP_BODY_TYPE_DYNAMIC ||
+            !body->m_node)
+            continue;
+        if (body->m_node->getParent() != parent.node)
+            parent = PhysicsBody::ParentFrame::of(body->m_node->getParent());
+        body->driveNode(parent);
+    }
 }
 
 }  // namespace engine

@@ -132,6 +132,49 @@ TEST_F(BodyInWorld, DynamicBodyDrivesItsNodeAndIsTeleportedByHand) {
     EXPECT_TRUE(b->getVelocity().fuzzyEquals(Vec2(60, 0), 1e-3f)) << "a teleport keeps the velocity";
 }
 
+// A hand set teleports the body to the node's new pose, however the node got there: back to where it
+// stood before a step, after its parent moved, or from inside a contact call-back, where the step has
+// moved the body but not yet its node.
+TEST_F(BodyInWorld, EveryHandSetOfAPoseTheBodyDoesNotHoldTeleportsIt) {
+    Node* layer = Node::create();
+    scene()->addChild(layer);
+    PhysicsBody* b = ball(5, 1);
+    b->setVelocity(Vec2(60, 0));
+    Node* node = place(b, Vec2(10, 20), layer);
+
+    stepFrames(1);
+    node->setPosition(Vec2(10, 20));
+    EXPECT_TRUE(b->getPosition().fuzzyEquals(Vec2(10, 20), 1e-5f)) << "back to before the step";
+
+    stepFrames(1);
+    const Vec2 shown = node->getPosition();
+    node->setPosition(shown);
+    node->setRotation(node->getRotation());
+    EXPECT_TRUE(b->getPosition().fuzzyEquals(shown, 1e-4f)) << "the pose it holds";
+    layer->setPosition(Vec2(0, 100));
+    node->setPosition(shown);
+    EXPECT_TRUE(b->getPosition().fuzzyEquals(shown + Vec2(0, 100), 1e-4f)) << "after the parent moved";
+
+    // Into a wall: at the contact's begin the node still shows the pose from before the step.
+    b->setContactTestBitmask(kPhysicsMaskAll);
+    PhysicsBody* w = wall(Vec2(shown.x + 20, 0), Vec2(shown.x + 20, 300), 2);
+    w->setContactTestBitmask(kPhysicsMaskAll);
+    place(w, Vec2::ZERO);
+    Vec2 beforeStep;
+    auto* holder = EventListenerPhysicsContact::create();
+    holder->onContactBegin = [&](PhysicsContact&) {
+        node->setPosition(node->getPosition());
+        return true;
+    };
+    world().addContactListener(holder);
+    for (int i = 0; i < 180 && events.empty(); ++i) {
+        beforeStep = node->getPosition();
+        world().step(kSubstep);
+    }
+    ASSERT_FALSE(events.empty()) << "the ball reaches the wall";
+    EXPECT_TRUE(node->getPosition().fuzzyEquals(beforeStep, 1e-4f)) << "set inside the step";
+}
+
 TEST_F(BodyInWorld, NonFiniteNodePoseLeavesTheBodyWhereItWas) {
     PhysicsBody* b = ball(5, 1);
     Node* node = place(b, Vec2(100, 100));
