@@ -50,18 +50,21 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     if (!listener || !node || listener->m_registered) return;
     listener->m_node = node;
     listener->m_fixedPriority = 0;
-    listener->m_registered = true;
-    listener->m_order = ++m_nextOrder;
-    m_listeners.pushBack(listener);
+    enlist(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
     if (!listener || listener->m_registered || priority == 0) return;
     listener->m_node = nullptr;
     listener->m_fixedPriority = priority;
+    enlist(listener);
+}
+
+void EventDispatcher::enlist(EventListener* listener) {
     listener->m_registered = true;
     listener->m_order = ++m_nextOrder;
     m_listeners.pushBack(listener);
+    if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener)) m_touchListeners.pushBack(touch);
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& name,
@@ -73,6 +76,8 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 
 void EventDispatcher::forget(EventListener* listener) {
     listener->m_registered = false;
+    if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener))
+        m_touchListeners.eraseObject(touch);
     m_listeners.eraseObject(listener);
 }
 
@@ -98,6 +103,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string& name) {
 
 void EventDispatcher::removeAllEventListeners() {
     for (EventListener* l : m_listeners) l->m_registered = false;
+    m_touchListeners.clear();
     m_listeners.clear();
 }
 
@@ -115,9 +121,11 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchListenersInOrder(
             numberInDrawOrder(scene, counter);
         }
     }
+    // Listeners of nodes away from the running scene (pages kept for later, say) cannot hear this
+    // touch: they stay out of the sort.
     std::vector<EventListenerTouchOneByOne*> list;
-    for (EventListener* l : m_listeners)
-        if (auto* t = dynamic_cast<EventListenerTouchOneByOne*>(l)) list.push_back(t);
+    for (EventListenerTouchOneByOne* t : m_touchListeners)
+        if (!t->m_node || t->m_node->isRunning()) list.push_back(t);
     auto band = [](const EventListener* l) {
         return l->m_fixedPriority < 0 ? 0 : l->m_fixedPriority == 0 ? 1 : 2;
     };
@@ -186,7 +194,9 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
     }
 
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-        for (auto* l : ordered) l->m_claimed.erase(id);
+        // Claims end with the touch, also those of listeners whose node has left the scene since.
+        for (auto* l : keepAlive) l->m_claimed.erase(id);
+        for (auto* l : m_touchListeners) l->m_claimed.erase(id);
         auto it = m_touches.find(id);
         if (it != m_touches.end() && it->second == touch) {
             touch->release();

@@ -4,9 +4,10 @@
 // Touch order: fixed-priority listeners with a negative priority (lowest first), then scene-graph
 // listeners in draw order, topmost first (global z, then tree order), then fixed priorities above
 // zero. A scene-graph listener hears nothing while its node is not running, is paused, or is hidden
-// through an ancestor. `began` claims a touch by returning true; later phases of that touch go only
-// to the listeners that claimed it, in the same order. A claim by a swallowing listener stops the
-// touch there. A listener removed during dispatch is not called again.
+// through an ancestor; one whose node is not running when a touch phase arrives is left out of that
+// phase, even if its node enters during it. `began` claims a touch by returning true; later phases
+// of that touch go only to the listeners that claimed it, in the same order. A claim by a swallowing
+// listener stops the touch there. A listener removed during dispatch is not called again.
 // Custom events reach their listeners in registration order.
 
 #include <functional>
@@ -54,10 +55,12 @@ class EventDispatcher : public Ref {
 
   private:
     bool canHear(const EventListener* listener) const;
+    void enlist(EventListener* listener);
     void forget(EventListener* listener);
 
     Vector<EventListener*> m_listeners;
-    std::map<int, Touch*> m_touches;  // live touches, retained
+    Vector<EventListenerTouchOneByOne*> m_touchListeners;  // the touch ones of m_listeners, in order
+    std::map<int, Touch*> m_touches;                       // live touches, retained
     unsigned long m_nextOrder = 0;
     bool m_enabled = true;
 };

@@ -122,6 +122,52 @@ TEST(Touch, HiddenPausedOrDetachedNodesHearNothing) {
     EXPECT_EQ(j.lines, (std::vector<std::string>{"bottom began", "bottom ended"}));
 }
 
+// Listeners of nodes kept away from the running scene stay out of its touches; a claim ends with its
+// touch even when the claimer's node has left the scene in between, so the node hears nothing of a
+// later touch of that finger when it comes back; a listener added during a touch hears the next one.
+TEST(Touch, NodesAwayFromTheSceneHearNothingAndClaimsEndWithTheirTouch) {
+    Harness h;
+    Board b(h);
+    Journal j;
+    Node* kept = Node::create();  // a page built for later, never added
+    dispatcher()->addEventListenerWithSceneGraphPriority(j.listen("kept", true, false), kept);
+    Node* leaving = Node::create();
+    b.top->addChild(leaving);
+    auto* leaver = j.listen("leaving", true, false);
+    int leaverTouches = 0;
+    leaver->onTouchBegan = [&](Touch*, Event*) {
+        j.lines.push_back("leaving began");
+        return ++leaverTouches == 1;  // claims its first touch only
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(leaver, leaving);
+    auto* adder = j.listen("bottom", true, false);
+    Node* late = Node::create();
+    b.scene->addChild(late, 3);
+    adder->onTouchBegan = [&](Touch*, Event*) {
+        j.lines.push_back("bottom began");
+        if (!late->getChildrenCount()) {
+            Node* child = Node::create();
+            late->addChild(child);
+            dispatcher()->addEventListenerWithSceneGraphPriority(j.listen("late", true, false), child);
+        }
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(adder, b.bottom);
+
+    h.touchBegan(Vec2());
+    leaving->retain();
+    leaving->removeFromParent();
+    h.touchMoved(Vec2(1, 1));
+    h.touchEnded(Vec2(1, 1));
+    b.top->addChild(leaving);
+    leaving->release();
+    h.touchBegan(Vec2(2, 2));
+    h.touchMoved(Vec2(3, 3));
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"leaving began", "bottom began", "bottom moved",
+                                                 "bottom ended", "late began", "leaving began",
+                                                 "bottom began", "late moved", "bottom moved"}));
+}
+
 TEST(Touch, ListenerRemovedDuringDispatchIsNotCalledAgainAndLocationsTrack) {
     Harness h;
     Board b(h);
