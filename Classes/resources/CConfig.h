@@ -11,12 +11,16 @@
 
 #include <rapidjson/fwd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/vector.h"
 #include "engine/scene/layer.h"
+#include "resources/GCCsvHelper.h"
 #include "resources/RectPos.h"
 
 namespace engine {
@@ -225,4 +229,15 @@ class CConfig : public engine::Layer {
   private:
     // The visible fraction of the cropped side of the design area, or 1.
     static float fitScale();
+    // The level table, read once and kept while the file found for it stays the same one (same
+    // path, size and modification time).
+    const GCCsvHelper& levelTable();
+
+    struct KeptTable {
+        std::string path;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
+        GCCsvHelper table;
+    };
+    std::unique_ptr<KeptTable> m_pLevelTable;
 };

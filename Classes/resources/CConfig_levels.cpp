@@ -2,9 +2,11 @@
 // level being started. Every cell reads as an integer (an empty or missing cell as 0); level n is
 // row n + 1, rows 0 and 1 being the table's head.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/storage/file_utils.h"
 #include "resources/CConfig.h"
 #include "resources/GCCsvHelper.h"
 
@@ -52,13 +54,29 @@ bool contains(const std::vector<int>& list, int value) {
 
 }  // namespace
 
+const GCCsvHelper& CConfig::levelTable() {
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(kLevelTable);
+    std::error_code error;
+    const std::uintmax_t size = path.empty() ? 0 : std::filesystem::file_size(path, error);
+    const std::filesystem::file_time_type modified =
+        path.empty() ? std::filesystem::file_time_type() : std::filesystem::last_write_time(path, error);
+    if (!m_pLevelTable || m_pLevelTable->path != path || m_pLevelTable->size != size ||
+        m_pLevelTable->modified != modified) {
+        m_pLevelTable = std::make_unique<KeptTable>();
+        m_pLevelTable->path = path;
+        m_pLevelTable->size = size;
+        m_pLevelTable->modified = modified;
+        m_pLevelTable->table.openAndResolveFile(kLevelTable);
+    }
+    return m_pLevelTable->table;
+}
+
 void CConfig::OnLoadAllLevelDatas() {
     m_vStar1Scores.clear();
     m_vStar2Scores.clear();
     m_vStar3Scores.clear();
     m_vTimedLevels.clear();
-    GCCsvHelper table;
-    table.openAndResolveFile(kLevelTable);
+    const GCCsvHelper& table = levelTable();
     for (int level = 1; level <= kLevelCount; ++level) {
         const int row = level + 1;
         m_vStar1Scores.push_back(table.getInt(row, kColStar1));
@@ -88,8 +106,7 @@ void CConfig::GetCsvForAniNum(int row) {
     m_vAniStartPoints.clear();
     m_vAniPosIds.clear();
     m_vAniPosSkip.clear();
-    GCCsvHelper table;
-    table.openAndResolveFile(kLevelTable);
+    const GCCsvHelper& table = levelTable();
 
     m_iLevelJsonId = table.getInt(row, kColJsonId);
     m_iLevelCol2 = table.getInt(row, kColCol2);

@@ -11,13 +11,11 @@
 #include "engine/base/log.h"
 #include "engine/storage/file_utils.h"
 #include "resources/CConfig.h"
-#include "resources/GCCsvHelper.h"
 
 using namespace engine;
 
 namespace {
 
-const char* const kLevelTable = "levels/Ani_Num.csv";
 const char* const kBadItem = "err--------------";
 constexpr int kColJsonId = 1;
 constexpr int kPlateCorners = 4;
@@ -101,11 +99,7 @@ void CConfig::OnLoadLevelData(int /*unused*/, int level) {
     m_vSpritePoints.clear();
     m_vGangban3D.clear();
 
-    {
-        GCCsvHelper table;
-        table.openAndResolveFile(kLevelTable);
-        m_iLevelJsonId = table.getInt(level + 1, kColJsonId);
-    }
+    m_iLevelJsonId = levelTable().getInt(level + 1, kColJsonId);
     const std::string file = formatString("levels/Level_%d.json", m_iLevelJsonId);
     const std::string text = FileUtils::getInstance()->getStringFromFile(file);
     rapidjson::Document document;

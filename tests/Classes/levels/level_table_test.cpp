@@ -3,9 +3,12 @@
 // they read like LF ends and no blank line counts as a row.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/storage/file_utils.h"
 #include "tests/Classes/levels/level_fixture.h"
 
 namespace {
@@ -107,6 +110,33 @@ TEST_F(LevelTable, ArcadeModeHasNoTimeLimit) {
     EXPECT_EQ(config()->m_iLevelTimeLimit, 0);
     config()->OnLoadLevelData(0, 4);
     EXPECT_EQ(config()->m_iLevelTimeLimit, 0);
+}
+
+// The table is read once and kept; it is read again when another file is found for it, or the file
+// found is rewritten.
+TEST_F(LevelTable, ALevelTableThatChangesIsReadAgain) {
+    const std::string head = "level,jsonId\nrow label,shape file\n";
+    const auto jsonIdOfLevel1 = [this] {
+        config()->OnLoadLevelData(0, 1);
+        return config()->m_iLevelJsonId;
+    };
+    ASSERT_EQ(jsonIdOfLevel1(), 101);
+
+    // A table in front of the fixture's.
+    harness().resources().write("levels/Ani_Num.csv", head + "1,102,3,2\n");
+    engine::FileUtils::getInstance()->setSearchPaths({harness().resources().path(), PLATECUT_FIXTURES});
+    EXPECT_EQ(jsonIdOfLevel1(), 102);
+    EXPECT_EQ(jsonIdOfLevel1(), 102) << "kept";
+
+    // The same file rewritten.
+    const std::string front = harness().resources().write("levels/Ani_Num.csv", head + "1,1030,3,2,45\n");
+    EXPECT_EQ(jsonIdOfLevel1(), 1030);
+
+    // Gone again: the fixture's table is found.
+    ASSERT_EQ(std::remove(front.c_str()), 0);
+    EXPECT_EQ(jsonIdOfLevel1(), 101);
+    config()->OnLoadAllLevelDatas();
+    EXPECT_EQ(config()->m_vStar1Scores[0], 100);
 }
 
 }  // namespace
