@@ -304,10 +304,9 @@ PhysicsBody* HelloWorld::clipPoly(PhysicsShape* shape, Vec2 normal, float distan
     }
     const Vec2 centre = centroidOf(kept);
     std::vector<Vec2> offsets;
-    for (const Vec2& point : kept) {
-        log("triangle=(%f,%f)", point.x, point.y);
-        offsets.push_back(point - centre);
-    }
+    for (const Vec2& point : kept) offsets.push_back(point - centre);
+    // One line for the whole piece: a line per corner cost more than the cut itself.
+    log("triangle: %zu corners about (%f,%f)", kept.size(), centre.x, centre.y);
     PhysicsBody* body = kept.size() < 3
                             ? nullptr
                             : PhysicsBody::createPolygon(kept.data(), static_cast<int>(kept.size()),
