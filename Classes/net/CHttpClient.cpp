@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/network/bounded_body.h"
 #include "engine/scene/director.h"
 #include "engine/scheduler/scheduler.h"
 #include "engine/storage/atomic_write.h"
@@ -45,6 +46,7 @@ struct TransferJob {
     std::vector<CHttpForm> forms;
     long connectTimeout = 0;
     long readTimeout = 0;
+    std::size_t maxResponseSize = engine::kDefaultMaxDataResponseSize;
     std::string cookieFile;  // empty: no cookies
     std::string caFile;      // empty: the system's CA store
 };
@@ -126,14 +128,10 @@ class SharedCookieJar {
     std::string m_loadedFile;  // whose cookies the jar holds; guarded by m_fileMutex
 };
 
-std::size_t appendResponseBody(char* data, std::size_t size, std::size_t count, void* stream) {
+std::size_t appendResponseHeader(char* data, std::size_t size, std::size_t count, void* stream) {
     auto* bytes = static_cast<std::vector<char>*>(stream);
     bytes->insert(bytes->end(), data, data + size * count);
     return size * count;
-}
-
-std::size_t appendResponseHeader(char* data, std::size_t size, std::size_t count, void* stream) {
-    return appendResponseBody(data, size, count, stream);
 }
 
 int abortWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -158,7 +156,8 @@ class CURLRaii {
 
     // Everything every kind of request shares: limits, TLS, protocols, headers, cookies, address
     // and where the reply goes.
-    bool init(const TransferJob& job, TransferResult& result, char* errorBuffer, std::atomic<bool>& cancel) {
+    bool init(const TransferJob& job, TransferResult& result, engine::BoundedBody& body, char* errorBuffer,
+              std::atomic<bool>& cancel) {
         if (!m_curl) return check(CURLE_FAILED_INIT);
         check(curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, errorBuffer));
         check(curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L));
@@ -178,8 +177,7 @@ class CURLRaii {
         if (m_headers) check(curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers));
         if (!job.cookieFile.empty()) check(SharedCookieJar::instance().attach(m_curl, job.cookieFile));
         check(curl_easy_setopt(m_curl, CURLOPT_URL, job.url.c_str()));
-        check(curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, appendResponseBody));
-        check(curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &result.body));
+        check(body.attach(m_curl));
         check(curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, appendResponseHeader));
         check(curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &result.header));
         check(curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L));
@@ -256,7 +254,8 @@ TransferResult processHttpResponse(const TransferJob& job, std::atomic<bool>& ca
     TransferResult result;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURLRaii curl;
-    if (!curl.init(job, result, errorBuffer, cancel) || !curl.setMethod(job)) {
+    engine::BoundedBody body(job.maxResponseSize);
+    if (!curl.init(job, result, body, errorBuffer, cancel) || !curl.setMethod(job)) {
         result.error = curl.error() != CURLE_OK ? curl_easy_strerror(curl.error())
                                                 : engine::formatString("unknown request type %d", job.type);
         return result;
@@ -265,13 +264,16 @@ TransferResult processHttpResponse(const TransferJob& job, std::atomic<bool>& ca
     long code = 0;
     const CURLcode info = curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &code);
     if (info == CURLE_OK && code > 0) result.code = code;
-    if (status != CURLE_OK) {
+    if (body.exceeded(status)) {
+        result.error = body.exceededText();
+    } else if (status != CURLE_OK) {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(status);
     } else if (info != CURLE_OK || code < 200 || code > 299) {
         engine::log("Curl curl_easy_getinfo failed: %s", curl_easy_strerror(info));
     } else {
         result.succeed = true;
     }
+    result.body = body.take();
     if (!job.cookieFile.empty()) SharedCookieJar::instance().save(curl.get(), job.cookieFile);
     return result;
 }
@@ -431,6 +433,7 @@ TransferJob copyRequest(CHttpRequest& request, int connectTimeout, int readTimeo
     if (data) job.data.assign(data, data + request.getRequestDataSize());
     job.headers = request.getHeaders();
     job.forms = request.getRequestFormData();
+    job.maxResponseSize = request.getMaxResponseSize();
     job.connectTimeout = connectTimeout;
     job.readTimeout = readTimeout;
     job.cookieFile = cookieFile;

@@ -15,6 +15,8 @@
 //   writer at a time, through a temporary file readable by its owner only (mode 0600).
 // - Only http and https are spoken, for the address and for every redirect; TLS peers and host
 //   names are verified.
+// - A reply body larger than its request's cap (CHttpRequest::setMaxResponseSize) fails the
+//   transfer: the response is not a success, its error text says why and it holds no body.
 // - `destroyInstance` aborts running transfers; requests not yet answered are released without
 //   their callback.
 // All members are for the main thread.

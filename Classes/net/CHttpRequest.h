@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "engine/network/response_limits.h"
 #include "net/CHttpForm.h"
 
 class CHttpClient;
@@ -44,6 +45,11 @@ class CHttpRequest : public engine::Ref {
     // The first body byte, or null when the body is empty.
     char* getRequestData() { return m_vRequestData.empty() ? nullptr : m_vRequestData.data(); }
     unsigned int getRequestDataSize() const { return static_cast<unsigned int>(m_vRequestData.size()); }
+    // The most bytes the reply body may have; a longer body fails the transfer and none of it is
+    // kept. engine::kDefaultMaxDataResponseSize by default; pictures take
+    // engine::kDefaultMaxPictureResponseSize.
+    void setMaxResponseSize(std::size_t bytes) { m_maxResponseSize = bytes; }
+    std::size_t getMaxResponseSize() const { return m_maxResponseSize; }
     // A label of the caller's choosing, handed back with the response.
     void setTag(const char* tag) { m_szTag = tag ? tag : ""; }
     const char* getTag() const { return m_szTag.c_str(); }
@@ -68,6 +74,7 @@ class CHttpRequest : public engine::Ref {
     Type m_eType;
     std::string m_szUrl;
     std::vector<char> m_vRequestData;
+    std::size_t m_maxResponseSize = engine::kDefaultMaxDataResponseSize;
     std::string m_szTag;
     engine::Ref* m_pTarget;
     SEL_CHttpResponse m_pSelector;

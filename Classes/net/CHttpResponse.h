@@ -4,7 +4,8 @@
 //
 // A response succeeds only when the transfer completed with a status from 200 to 299. A failed
 // transfer keeps the status that arrived (-1 when none did) and, when the transfer itself failed,
-// libcurl's text of why; the body of an error reply is kept too.
+// libcurl's text of why; the body of an error reply is kept too, unless it passed the request's cap
+// on its size: then there is no body at all.
 
 #include <string>
 #include <vector>

@@ -102,6 +102,7 @@ void CSNSRequest::threadingSupportNetwork() {
     engine::RefPtr<CSNSRequest> self(this);
     if (m_eRequestType == CHttpRequest::GET) {
         request->setTag(m_sDownloadTag.c_str());
+        request->setMaxResponseSize(engine::kDefaultMaxPictureResponseSize);
         request->setResponseCallback(
             [self](CHttpClient* c, CHttpResponse* response) { self->OnDownloadPhotoCallback(c, response); });
     } else {

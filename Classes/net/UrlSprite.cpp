@@ -119,6 +119,7 @@ void UrlSprite::download(int64_t id, const std::string& url) {
     auto* request = new CHttpRequest();
     request->setRequestType(CHttpRequest::GET);
     request->setUrl(url.c_str());
+    request->setMaxResponseSize(engine::kDefaultMaxPictureResponseSize);
     const std::string path = CacheFileOf(id);
     request->setResponseCallback([id, path](CHttpClient*, CHttpResponse* response) {
         bool succeeded = response && response->isSucceed();

@@ -84,6 +84,7 @@ void CAdsManager::requestPicture(const std::string& address, const std::string& 
     request->setRequestType(HttpRequest::Type::Get);
     request->setUrl(address);
     request->setTag(name);
+    request->setMaxResponseSize(engine::kDefaultMaxPictureResponseSize);
     request->setResponseCallback([](HttpClient* client, HttpResponse* response) {
         GetInstance()->onHttpDownloadCompleted(client, response);
     });

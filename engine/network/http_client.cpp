@@ -149,6 +149,7 @@ void HttpClient::send(HttpRequest* request) {
     job.spec.type = request->getRequestType();
     job.spec.headers = request->getHeaders();
     job.spec.body = request->getRequestData();
+    job.spec.maxResponseSize = request->getMaxResponseSize();
     job.spec.connectTimeoutMs = toMilliseconds(m_connectTimeout);
     job.spec.readTimeoutMs = toMilliseconds(m_readTimeout);
     m_core->pending.emplace(job.id, request);

@@ -10,6 +10,8 @@
 //   main thread.
 // - Only http and https are spoken, redirects included; TLS is verified; connect and read
 //   time-outs apply to every transfer (see http_transfer.h).
+// - A reply body larger than its request's cap (HttpRequest::setMaxResponseSize) fails the
+//   transfer: the response is not a success, says so in its error text and holds no body.
 // - `destroyInstance` aborts running transfers; requests not yet answered are released without
 //   their callback.
 // All members are for the main thread.

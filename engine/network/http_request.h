@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "engine/network/response_limits.h"
 
 namespace engine {
 
@@ -35,6 +36,10 @@ class HttpRequest : public Ref {
     // The body: `length` bytes copied from `data` (any bytes, NULs included).
     void setRequestData(const char* data, std::size_t length) { m_data.assign(data, data + length); }
     const std::vector<char>& getRequestData() const { return m_data; }
+    // The most bytes the reply body may have; a longer body fails the transfer and none of it is
+    // kept. kDefaultMaxDataResponseSize by default; kDefaultMaxPictureResponseSize suits pictures.
+    void setMaxResponseSize(std::size_t bytes) { m_maxResponseSize = bytes; }
+    std::size_t getMaxResponseSize() const { return m_maxResponseSize; }
     // A name of the caller's choosing, handed back with the response.
     void setTag(const std::string& tag) { m_tag = tag; }
     const std::string& getTag() const { return m_tag; }
@@ -47,6 +52,7 @@ class HttpRequest : public Ref {
     Type m_type = Type::Get;
     std::vector<std::string> m_headers;
     std::vector<char> m_data;
+    std::size_t m_maxResponseSize = kDefaultMaxDataResponseSize;
     std::string m_tag;
     HttpResponseCallback m_callback;
 };

@@ -3,7 +3,8 @@
 //
 // A response succeeds only when the transfer completed and the final HTTP status is 2xx. A failure
 // keeps whatever status arrived (0 when no reply came at all) and says why in the error text; the
-// body of an error reply is kept too.
+// body of an error reply is kept too, unless it passed the request's cap on its size: then there
+// is no body at all.
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/network/bounded_body.h"
 
 namespace engine {
 
@@ -15,12 +16,6 @@ struct SlistDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
-
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* out) {
-    auto* body = static_cast<std::vector<char>*>(out);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
-}
 
 // Keeps the header lines of the last reply only: a status line starts a new reply (after a redirect
 // or an interim 100 Continue).
@@ -93,8 +88,8 @@ HttpResult performTransfer(const CurlHandle& handle, const HttpTransferSpec& spe
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, spec.readTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    BoundedBody body(spec.maxResponseSize);
+    body.attach(curl);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result.headers);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -104,16 +99,20 @@ HttpResult performTransfer(const CurlHandle& handle, const HttpTransferSpec& spe
 
     const CURLcode status = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.code);
-    if (status != CURLE_OK) {
+    if (body.exceeded(status)) {
+        result.error = body.exceededText();
+    } else if (status != CURLE_OK) {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(status);
     } else if (result.code < 200 || result.code > 299) {
         result.error = formatString("HTTP status %ld", result.code);
     } else {
         result.succeeded = true;
     }
+    result.body = body.take();
     // The handle outlives this call; it must not point at our stack or our lists any more.
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
     return result;
 }
 

@@ -5,7 +5,8 @@
 // Promises: only http and https are spoken, for the first address and for every redirect;
 // redirects are followed (at most 8); TLS peers and host names are verified; the transfer gives up
 // after the connect time-out while connecting and after the read time-out in all; it aborts soon
-// after `cancel` turns true.
+// after `cancel` turns true; a reply body past `maxResponseSize` fails the transfer and none of it
+// is kept (bounded_body.h).
 
 #include <curl/curl.h>
 
@@ -26,6 +27,7 @@ struct HttpTransferSpec {
     std::vector<char> body;
     long connectTimeoutMs = 0;
     long readTimeoutMs = 0;
+    std::size_t maxResponseSize = kDefaultMaxDataResponseSize;
 };
 
 // One curl easy handle, kept by a worker across transfers so connections can be reused.

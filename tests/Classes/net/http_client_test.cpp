@@ -38,7 +38,6 @@ struct Outcome {
 
 using testing_support::RefusingPort;
 
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -190,6 +189,52 @@ TEST_F(CHttpClientTest, QueuedRequestsAreAnsweredInOrderOnTheMainThread) {
     std::vector<std::string> bodies;
     for (const HttpServer::Request& arrived : m_server.requests()) bodies.push_back(arrived.body);
     EXPECT_EQ(bodies, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+}
+
+TEST_F(CHttpClientTest, ABodyPastItsCapFailsTheTransferAndKeepsNothingOnBothPaths) {
+    constexpr std::size_t kCap = 1000;
+    const std::string atCap(kCap, 'a');
+    m_server.setReply("/at-cap", reply(200, atCap));
+    m_server.setReply("/past-cap", reply(200, atCap + "b"));
+    m_server.setReply("/past-default", reply(200, std::string(engine::kDefaultMaxDataResponseSize + 1, 'c')));
+    struct Case {
+        const char* path;
+        std::size_t cap;  // 0: the request's default
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"/at-cap", kCap, true},
+        {"/past-cap", kCap, false},
+        {"/past-default", 0, false},
+        {"/past-default", engine::kDefaultMaxPictureResponseSize, true},
+    };
+    for (const bool queued : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.path) + (queued ? " queued" : " at once"));
+            Outcome outcome;
+            CHttpRequest* request = makeRequest(CHttpRequest::GET, m_server.url(c.path), outcome);
+            if (c.cap > 0) request->setMaxResponseSize(c.cap);
+            const std::size_t cap = request->getMaxResponseSize();
+            if (queued) {
+                client()->send(request);
+                request->release();
+                runFramesUntil([&] { return outcome.calls > 0; });
+            } else {
+                fetch(request, outcome);
+            }
+            EXPECT_EQ(outcome.calls, 1);
+            EXPECT_EQ(outcome.succeed, c.succeeds) << outcome.error;
+            if (c.succeeds) {
+                EXPECT_GT(outcome.body.size(), 0u);
+                EXPECT_LE(outcome.body.size(), cap);
+            } else {
+                EXPECT_EQ(outcome.body, "");
+                EXPECT_NE(outcome.error.find("larger than " + std::to_string(cap) + " bytes"),
+                          std::string::npos)
+                    << outcome.error;
+            }
+        }
+    }
 }
 
 TEST_F(CHttpClientTest, MultipartUploadSendsTextAndFileParts) {

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/network/http_client.h"
 #include "engine/scene/director.h"
 #include "tests/support/http_server.h"
@@ -30,6 +32,30 @@ struct Outcome {
 };
 
 using testing_support::RefusingPort;
+
+// `text` as a gzip stream.
+std::string gzip(const std::string& text) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&stream, uLong(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = uInt(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+// A reply that the server sends exactly as given (no compression of its own).
+HttpServer::Reply rawReply(std::string body, HttpServer::Headers headers = {}) {
+    HttpServer::Reply reply;
+    reply.body = std::move(body);
+    reply.contentType = "application/octet-stream";
+    reply.headers = std::move(headers);
+    return reply;
+}
 
 class HttpClientTest : public ::testing::Test {
   protected:
@@ -76,13 +102,15 @@ class HttpClientTest : public ::testing::Test {
         }
     }
 
-    // Sends, drops the sender's reference at once, and runs frames until the callback has run.
+    // Sends (with the request's own cap on the reply unless `maxResponseSize` is given), drops the
+    // sender's reference at once, and runs frames until the callback has run.
     Outcome fetch(HttpRequest::Type type, const std::string& url, const std::string& body = {},
-                  std::vector<std::string> headers = {}) {
+                  std::vector<std::string> headers = {}, std::size_t maxResponseSize = 0) {
         Outcome outcome;
         HttpRequest* request = makeRequest(type, url, outcome);
         request->setRequestData(body.data(), body.size());
         request->setHeaders(std::move(headers));
+        if (maxResponseSize > 0) request->setMaxResponseSize(maxResponseSize);
         client()->send(request);
         request->release();
         EXPECT_EQ(outcome.calls, 0) << "the callback ran inside send";
@@ -223,6 +251,37 @@ TEST_F(HttpClientTest, OtherSchemesAreRefusedBeforeAnyTransfer) {
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_EQ(outcome.body, "") << "a local file was read";
     EXPECT_NE(outcome.error.find("file"), std::string::npos) << outcome.error;
+}
+
+TEST_F(HttpClientTest, ABodyPastItsCapFailsTheTransferAndKeepsNothing) {
+    constexpr std::size_t kCap = 1000;
+    const std::string atCap(kCap, 'a');
+    m_server.setReply("/at-cap", rawReply(atCap));
+    m_server.setReply("/past-cap", rawReply(atCap + "b"));
+    // Small on the wire, far past the cap once decoded: caught while it arrives, not by its length.
+    m_server.setReply("/expands",
+                      rawReply(gzip(std::string(50 * kCap, 'z')), {{"Content-Encoding", "gzip"}}));
+    ASSERT_LT(gzip(std::string(50 * kCap, 'z')).size(), kCap);
+
+    const Outcome whole = fetch(HttpRequest::Type::Get, m_server.url("/at-cap"), {}, {}, kCap);
+    EXPECT_TRUE(whole.succeeded) << whole.error;
+    EXPECT_EQ(whole.body, atCap);
+    for (const char* path : {"/past-cap", "/expands"}) {
+        SCOPED_TRACE(path);
+        const Outcome refused = fetch(HttpRequest::Type::Get, m_server.url(path), {}, {}, kCap);
+        EXPECT_FALSE(refused.succeeded);
+        EXPECT_EQ(refused.body, "");
+        EXPECT_NE(refused.error.find("larger than 1000 bytes"), std::string::npos) << refused.error;
+    }
+}
+
+TEST_F(HttpClientTest, ARequestHasTheDataCapUnlessItAsksForAnother) {
+    m_server.setReply("/big", rawReply(std::string(engine::kDefaultMaxDataResponseSize + 1, 'x')));
+    EXPECT_FALSE(fetch(HttpRequest::Type::Get, m_server.url("/big")).succeeded);
+    const Outcome picture =
+        fetch(HttpRequest::Type::Get, m_server.url("/big"), {}, {}, engine::kDefaultMaxPictureResponseSize);
+    EXPECT_TRUE(picture.succeeded) << picture.error;
+    EXPECT_EQ(picture.body.size(), engine::kDefaultMaxDataResponseSize + 1);
 }
 
 TEST_F(HttpClientTest, ManyRequestsAtOnceEachGetTheirOwnAnswerOnce) {
