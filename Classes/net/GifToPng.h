@@ -3,8 +3,9 @@
 // image of a GIF (GIF87a or GIF89a) becomes a PNG of its pixels and colours, transparency
 // included; a GIF's later images are dropped, since an animation's later frames are often only
 // the parts that change. Input is untrusted: a stream that is not a GIF, is cut short or is broken
-// in any way gives a failure, never a read outside its bytes. Messages go to a C stream (the
-// standard error stream by default) and begin with "gif2png: ". Calls may run on any thread, one
+// in any way gives a failure, never a read outside its bytes, and so does one whose frames would
+// take more memory than the reader's budget (GifToPngReader.h), however small the file. Messages go to a C
+// stream (the standard error stream by default) and begin with "gif2png: ". Calls may run on any thread, one
 // conversion per call; nothing is shared between calls.
 
 #include <cstdio>

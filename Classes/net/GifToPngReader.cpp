@@ -37,8 +37,12 @@ void fillDefaultTable(GifColourTable& table) {
 
 class GifReader {
   public:
-    GifReader(GifToPngSource& source, GifFile& gif, GifToPngMessages& messages)
-        : m_source(source), m_gif(gif), m_messages(messages), m_lzw(source, messages) {}
+    GifReader(GifToPngSource& source, GifFile& gif, GifToPngMessages& messages, std::size_t maxKeptBytes)
+        : m_source(source),
+          m_gif(gif),
+          m_messages(messages),
+          m_lzw(source, messages),
+          m_maxKept(maxKeptBytes) {}
 
     int read();
 
@@ -55,7 +59,9 @@ class GifReader {
                                const GifColourTable& table, bool interlaced);
     // Appends the bytes of the sub-blocks up to the terminator to `data`.
     bool appendSubBlocks(std::vector<unsigned char>& data);
-    GifElement& addElement(unsigned char type);
+    // A new element that will keep `extra` bytes besides itself, or null (said) when that would
+    // take the read past its budget.
+    GifElement* addElement(unsigned char type, std::size_t extra = 0);
 
     GifToPngSource& m_source;
     GifFile& m_gif;
@@ -63,6 +69,8 @@ class GifReader {
     GifToPngLzw m_lzw;
     GraphicControl m_control;
     bool m_bFailureReported = false;
+    std::size_t m_maxKept;
+    std::size_t m_kept = 0;
 };
 
 int GifReader::read() {
@@ -201,8 +209,10 @@ bool GifReader::HandleGifExtension(unsigned char label) {
             return readGraphicControl();
         case kGifComment:
             return readComment();
-        case kGifApplication:
-            return appendSubBlocks(addElement(kGifApplication).data);
+        case kGifApplication: {
+            GifElement* element = addElement(kGifApplication);
+            return element && appendSubBlocks(element->data);
+        }
         case 0x01:
             // Plain text: a graphic control before it belonged to the text, not to the next image.
             m_control = GraphicControl();
@@ -228,13 +238,16 @@ bool GifReader::readGraphicControl() {
     if (m_control.disposal == 0 && m_control.userInput == 0 && m_control.delay == 0) {
         return m_source.skipSubBlocks(m_messages);
     }
-    GifElement& element = addElement(kGifGraphicControl);
-    element.data.assign(block, block + count);
-    return appendSubBlocks(element.data);
+    GifElement* element = addElement(kGifGraphicControl);
+    if (!element) return false;
+    element->data.assign(block, block + count);
+    return appendSubBlocks(element->data);
 }
 
 bool GifReader::readComment() {
-    std::vector<unsigned char>& text = addElement(kGifComment).data;
+    GifElement* element = addElement(kGifComment);
+    if (!element) return false;
+    std::vector<unsigned char>& text = element->data;
     bool carriageReturn = false;
     GifSubBlock block;
     for (;;) {
@@ -266,7 +279,9 @@ ImageResult GifReader::DecodeGifImage(int left, int top, int width, int height, 
         return ImageResult::FailedAtStart;
     }
 
-    GifElement& element = addElement(kGifImage);
+    GifElement* added = addElement(kGifImage, sizeof(GifImageRecord) + size_t(width) * size_t(height));
+    if (!added) return ImageResult::FailedAtStart;
+    GifElement& element = *added;
     element.image.reset(new GifImageRecord());
     GifImageRecord& image = *element.image;
     image.table = table;
@@ -309,15 +324,21 @@ bool GifReader::appendSubBlocks(std::vector<unsigned char>& data) {
     }
 }
 
-GifElement& GifReader::addElement(unsigned char type) {
+GifElement* GifReader::addElement(unsigned char type, std::size_t extra) {
+    const std::size_t cost = sizeof(GifElement) + extra;
+    if (cost > m_maxKept - m_kept) {
+        m_messages.say("the stream's images and extensions take more than %zu bytes\n", m_maxKept);
+        return nullptr;
+    }
+    m_kept += cost;
     m_gif.elements.emplace_back();
     m_gif.elements.back().type = type;
-    return m_gif.elements.back();
+    return &m_gif.elements.back();
 }
 
 }  // namespace
 
-int ReadGIF(GifToPngSource& source, GifFile& gif, GifToPngMessages& messages) {
-    GifReader reader(source, gif, messages);
+int ReadGIF(GifToPngSource& source, GifFile& gif, GifToPngMessages& messages, std::size_t maxKeptBytes) {
+    GifReader reader(source, gif, messages, maxKeptBytes);
     return reader.read();
 }
