@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Application.h"
+#include "desktop/game_report.h"
 #include "desktop/java_side.h"
 #include "desktop/touch_script.h"
 #include "desktop/tree_dump.h"
@@ -177,6 +178,7 @@ int runHost(const HostOptions& options) {
     bool levelStarted = options.level == 0;
     bool wentBackground = false, cameForeground = false;
     std::string lastScene;
+    GameReport report;
     for (long frame = 0; frame < frames; ++frame) {
         const double now = frame * kFrameSeconds;
         if (!wentBackground && options.backgroundAt >= 0 && now >= options.backgroundAt) {
@@ -197,6 +199,8 @@ int runHost(const HostOptions& options) {
         if (options.headless) finishWorkerLoads();
         director->mainLoop(static_cast<float>(kFrameSeconds));
 
+        const std::string lines = report.afterFrame(CConfig::GetInstance()->m_pGameLayer);
+        if (!lines.empty()) std::fputs(lines.c_str(), stdout);
         engine::Scene* running = director->getRunningScene();
         const std::string scene = describeScene(running);
         if (scene != lastScene) {

@@ -28,7 +28,32 @@ PICTURES = (
         ("qiege/spark.png", 16, 16, (255, 230, 150, 255)),            # one particle of the spark
         ("ui_facebook/ui_icon_life.png", 64, 56, (230, 60, 70, 255)),  # the life a replay costs
     ] +
-    [(f"res/ani_life_{i}.png", 96, 96, (230, 60 + 40 * i, 70, 255)) for i in range(1, 4)]  # its burst
+    [(f"res/ani_life_{i}.png", 96, 96, (230, 60 + 40 * i, 70, 255)) for i in range(1, 4)] +  # its burst
+    [
+        ("ui_res/probg.png", 120, 120, (40, 60, 70, 255)),     # the progress ring's back
+        ("ui_res/pro.png", 96, 96, (139, 236, 231, 255)),      # the ring itself
+        ("ui_res/proget.png", 120, 40, (255, 255, 200, 255)),  # its flash after a cut
+        ("ui_res/prodot.png", 16, 16, (255, 255, 255, 255)),   # the dot running round it
+        ("ui_res/coin.png", 32, 32, (250, 200, 40, 255)),      # a coin of the shatter
+        ("ui_res/btn_zant.png", 80, 80, (70, 130, 200, 255)),  # pause
+        # The menu's buttons are drawn larger than pause and scaled down to its size.
+        ("ui_res/btn_music_on.png", 100, 100, (70, 200, 130, 255)),
+        ("ui_res/btn_music_off.png", 100, 100, (120, 120, 120, 255)),
+        ("ui_res/btn_zt_retry.png", 100, 100, (230, 160, 60, 255)),
+        ("ui_res/btn_home.png", 100, 100, (200, 90, 90, 255)),
+        ("ui_res/btn_home_1.png", 100, 100, (200, 90, 160, 255)),
+        ("ui_res/timewarn.png", 64, 32, (230, 40, 40, 160)),   # an edge strip of the last ten seconds
+        ("res/taptoplay.png", 300, 60, (255, 255, 255, 220)),  # the pause overlay's prompt
+    ] +
+    # Fragments of a cut, three looks per theme.
+    [(f"ui_res/cube{t}_{v}.png", 24, 24, tuple(max(0, c - 25 * v) for c in fill[:3]) + (255,))
+     for t, fill in enumerate(THEMES) for v in range(3)] +
+    # The flash along a cut, frames 2 to 9 of fire and of water.
+    [(f"qiege/{kind}_{i}.png", 64, 64, colour) for kind, colour in
+     (("fire", (250, 140, 40, 200)), ("water", (80, 160, 250, 200))) for i in range(2, 10)] +
+    # The score badge's digit sheets: 11 cells of 45 x 65 from '/' (the times sign) to '9'.
+    [(f"ui_res/num{n}.png", 45 * 11, 65, fill) for n, fill in
+     ((2, (250, 220, 60, 255)), (3, (250, 120, 40, 255)), (4, (60, 40, 20, 255)))]
 )
 
 

@@ -28,7 +28,9 @@
 // (touches and the stroke), HelloWorld_geometry.cpp (line and polygon geometry), HelloWorld_cut.cpp
 // (the cut), HelloWorld_creatures.cpp (one creature), HelloWorld_spawn.cpp (the level's creatures and
 // respawns), HelloWorld_kinds.cpp, _forms, _speed, _skunk, _clones, _trains and _contacts (the
-// creature kinds' behaviours), and HelloWorld_later.cpp (stand-ins of behaviours still to be built).
+// creature kinds' behaviours), HelloWorld_score.cpp, _shatter and _score_older (the settle of a cut:
+// score, progress ring, win test), HelloWorld_hud.cpp (pause menu, labels, countdown), and
+// HelloWorld_later.cpp (stand-ins of behaviours still to be built).
 // Main thread only.
 
 #include <memory>
@@ -52,7 +54,9 @@
 
 namespace engine {
 class DrawNode;
+class Label;
 class MotionStreak;
+class ProgressTimer;
 class Scene;
 class Touch;
 }  // namespace engine
@@ -327,12 +331,64 @@ class HelloWorld : public engine::Layer {
     void buildStoneHolder(engine::Node* stone);
     void redrawHitMarker(engine::Node* node, int species, int radiusColumn, float shadowScale);
 
+    // --- score, progress ring and falling pieces (HelloWorld_score.cpp, HelloWorld_shatter.cpp;
+    // the older forms nothing calls in HelloWorld_score_older.cpp)
+    // Builds the progress ring at the top of the play field; once per level.
+    void InitProgressBarBottom();
+    // Settles one cut: the falling layer `node` leaves the world and goes, the progress, score and
+    // coins are counted, the cut-off part shatters, and 0.8 s later the ring and the win test run.
+    void PicDropDownAvtion(engine::Node* node);
+    // Recomputes the kept area, the area the last cut removed (m_fCutArea) and m_iProgress.
+    void geneNewPercent();
+    // Scores the last cut (m_fCutArea) into m_iScore and m_iGoldPro, unless the level is over.
+    void UseBoon(engine::Vec2 centre);
+    // Fragments and coins of the last cut fly from m_ptLastCutCenter into the ring.
+    void burstCutPiece();
+    // Recomputes m_fRemainArea and shows the progress; may win the level (once).
+    void updateProgress();
+    // The score sound, the win test and the ring; the arguments are not used.
+    void ShowProgressBar(int from, int to);
+    // Stops (true) or restarts (false) the level countdown; only while the level shows one.
+    void IsTimePause(bool pause);
+    // Empty hook, run 0.4 s after each cut from level 3 on.
+    void JinbiPosition(engine::Node* node);
+    // Older forms nothing calls: a label countdown, a straight bar, a cut flash, ripples, coins.
+    void TimeAdd();
+    void TimeShow(float dt);
+    void ProgressBarDropDown(int from, int to);
+    void PicDropDownAvtion1(engine::Node* node);
+    void DaoGuan(engine::Vec2 a, engine::Vec2 b);
+    void ShuiWen(engine::Vec2 point);
+    void JinbiUp(engine::Vec2 point);
+    void JInbiUpTimes(int i, engine::Vec2 point);
+    // The ring's dot for a percentage, relative to the ring's centre.
+    static engine::Vec2 ringDotOffset(float percentage);
+
+    // --- HUD, pause and level timer (HelloWorld_hud.cpp)
+    // Builds the pause button and its menu, the score (and arcade stage) labels and the countdown,
+    // and starts the countdown of a timed level.
+    void ShowScore();
+    // The pause button: opens the menu and pauses play, or closes it when open.
+    void onPauseClicked(engine::Ref* sender);
+    // The music switch of the menu (not saved).
+    void onMusicToggled(engine::Ref* sender, int eventType);
+    // The menu's retry: a new attempt for one life.
+    void onRetryClicked(engine::Ref* sender);
+    // The menu's home: leaves for the level map or the arcade-mode screen.
+    void onHomeClicked(engine::Ref* sender);
+    // Closes the menu and removes `overlay`; resumes play only while the level is live.
+    void backGameFromPause(engine::Node* overlay);
+    // The countdown tick (every 1 s); the argument is not used.
+    void levelTimeLimit(float dt);
+    // The older red corners of the last ten seconds, on m_pBackLayer (nothing calls it).
+    void GameTimeTen();
+
     // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
     void GameFail(engine::Vec2 point);
-    void ShowScore();
+    void GameSuccees(bool won);
+    void FailForTime();
     void initShadow();
     void t3dShow(std::vector<engine::Vec2> points);
-    void InitProgressBarBottom();
     void HelpEveryAnimal();
     void HelpLevelInit();
     void addAnimals();
@@ -343,9 +399,6 @@ class HelloWorld : public engine::Layer {
     void explomScore(engine::Vec2 position, int coins);
     // Called by the stroke and the cut:
     void laserEffectShow(engine::Vec2 from, engine::Vec2 to);
-    void PicDropDownAvtion(engine::Node* node);
-    void IsTimePause(bool pause);
-    void levelTimeLimit(float dt);
     void cutObjectEffect(engine::Vec2 position);
     void onAnimalClick(engine::Node* button);
     void NewLeaderHelp(engine::Node* node);
@@ -414,6 +467,16 @@ class HelloWorld : public engine::Layer {
     float m_fScoreBase = 10000.0f;
     // Cut progress in percent.
     int m_iProgress = 0;
+    // Centre of the pieces that fell with the last cut (world).
+    engine::Vec2 m_ptLastCutCenter;
+    // Shatters so far; picks the shatter sound.
+    int m_iShatterCount = 1;
+    // The ring (children "eff", the flash, and "dot") on its background, and its percent label.
+    engine::ProgressTimer* m_pProgressRing = nullptr;
+    engine::Label* m_pLbProgress = nullptr;
+    // The score label, and the countdown label (HUD).
+    engine::Label* m_pLbScore = nullptr;
+    engine::Label* m_pLbTime = nullptr;
     // The level has ended in success.
     bool m_bLevelOver = false;
     // This level set a new record.

@@ -225,7 +225,6 @@ void HelloWorld::OtherShapeDown() {
         m_fRemainArea += area;
         if (IsPointInsideShape(body->local2World(shape->getCenter()), m_vKeptHalf)) continue;
         m_fRemainArea -= area;
-        m_fCutArea += area;
         piece->setTag(kDroppedPieceTag);
         RefPtr<ClippingNode> keep(piece);
         piece->removeFromParentAndCleanup(false);
@@ -270,11 +269,7 @@ bool HelloWorld::slice(PhysicsWorld& /*world*/, const PhysicsRayCastInfo& info, 
             if (!half) continue;
             Node* node = half->getNode();
             half->removeFromWorld();
-            if (node->getTag() == kStandingCutTag) {
-                m_vKeptPieces.eraseObject(dynamic_cast<ClippingNode*>(node));
-            } else {
-                m_fCutArea -= half->getFirstShape()->getArea();
-            }
+            if (node->getTag() == kStandingCutTag) m_vKeptPieces.eraseObject(dynamic_cast<ClippingNode*>(node));
             node->removeFromParentAndCleanup(true);
         }
     }
@@ -340,7 +335,6 @@ PhysicsBody* HelloWorld::clipPoly(PhysicsShape* shape, Vec2 normal, float distan
     } else {
         piece->setTag(kFallingCutTag);
         m_pDownNode->addChild(piece, 1);
-        m_fCutArea += body->getFirstShape()->getArea();
     }
     return body;
 }

@@ -14,20 +14,24 @@ using namespace engine;
 // STAND-IN (level failure): no stroke hits a creature.
 void HelloWorld::GameFail(Vec2 /*point*/) {}
 
+// STAND-IN (level failure): time running out only stops play.
+void HelloWorld::FailForTime() {
+    log("HelloWorld::FailForTime");
+    m_bPlaying = false;
+    m_bFailStop = false;
+}
+
+// STAND-IN (level success): the level is over and play stops.
+void HelloWorld::GameSuccees(bool won) {
+    log("HelloWorld::GameSuccees(%d)", won ? 1 : 0);
+    m_bLevelOver = true;
+    m_bWinCheck = false;
+    m_bPlaying = false;
+}
+
 // STAND-IN (level failure).
 void HelloWorld::SkipToFail(int reason) {
     log("HelloWorld::SkipToFail(%d)", reason);
-}
-
-// STAND-IN (HUD): the level's figures start at zero and its countdown at the level's limit; no
-// buttons, labels or timer yet.
-void HelloWorld::ShowScore() {
-    m_iProgress = 0;
-    m_iScore = 0;
-    m_iGoldPro = 0;
-    m_iArcadeScoreIn = 0;
-    m_iTimeLeft = CConfig::GetInstance()->m_iLevelTimeLimit;
-    m_bTimeLimitOn = m_iTimeLeft >= 1 && m_iLevelId != 1;
 }
 
 // STAND-IN (walls and water): the water node stands where the water will be drawn.
@@ -44,9 +48,6 @@ void HelloWorld::initShadow() {
 
 // STAND-IN (walls and water): no walls, 3D steel or water strips yet.
 void HelloWorld::t3dShow(std::vector<Vec2> /*points*/) {}
-
-// STAND-IN (score and progress ring).
-void HelloWorld::InitProgressBarBottom() {}
 
 // STAND-IN (help panels).
 void HelloWorld::HelpEveryAnimal() {}
@@ -81,24 +82,6 @@ void HelloWorld::explomScore(Vec2 /*position*/, int /*coins*/) {}
 
 // STAND-IN (saw and laser effects): no blade or laser over the cut yet.
 void HelloWorld::laserEffectShow(Vec2 /*from*/, Vec2 /*to*/) {}
-
-// STAND-IN (score and progress ring): the cut-off part is taken out of the world and hidden at once,
-// and its layer goes 0.8 s later; no score, coins, shatter or progress yet.
-void HelloWorld::PicDropDownAvtion(Node* node) {
-    if (!node) return;
-    for (Node* child : node->getChildren()) {
-        if (PhysicsBody* body = child->getPhysicsBody()) body->removeFromWorld();
-    }
-    node->setVisible(false);
-    if (m_pDownNode1) m_pDownNode1->setVisible(false);
-    node->runAction(Sequence::create(DelayTime::create(0.8f), RemoveSelf::create()));
-}
-
-// STAND-IN (score and progress ring): the countdown has no timer to hold yet.
-void HelloWorld::IsTimePause(bool /*pause*/) {}
-
-// STAND-IN (HUD, pause and level timer): the countdown does not tick yet.
-void HelloWorld::levelTimeLimit(float /*dt*/) {}
 
 // STAND-IN (decorations): no spark yet.
 void HelloWorld::cutObjectEffect(Vec2 /*position*/) {}

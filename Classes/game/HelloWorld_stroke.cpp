@@ -31,7 +31,6 @@ constexpr float kDecorationShare = 0.6f;
 constexpr int kDecorationReady = 1;
 constexpr int kDecorationBroken = 2;
 constexpr float kLineGapSeconds = 0.1f;
-constexpr float kCountdownTick = 1.0f;
 constexpr int kWonProgress = 100;
 const char* const kStoneSound = "sound/game_stone.mp3";
 
@@ -226,8 +225,6 @@ void HelloWorld::resumeAfterRevival() {
     }
     if (Node* flash = m_pPlayLayer->getChildByName("faguang")) flash->resume();
     m_pPlayLayer->resume();
-    if (CConfig::GetInstance()->m_iLevelTimeLimit > 0)
-        schedule(schedule_selector(HelloWorld::levelTimeLimit), kCountdownTick);
     m_bWaitTapToPlay = false;
     removeChildIfPresent(this, "tapToPlay");
     IsTimePause(false);

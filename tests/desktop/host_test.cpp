@@ -71,6 +71,17 @@ TEST_F(Host, ALevelIsStartedThroughTheLoadingSceneOfTheGame) {
         << r.out;
 }
 
+TEST_F(Host, TheShippedStrokesOfLevel1PrintALinePerCutAsThePlateShrinks) {
+    const HostRun r = run(std::string("--headless --level 1 --seed 1 --seconds 9 --touches '") + PLATECUT_RESOURCES +
+                          "/strokes/level_1.txt'");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const size_t first = r.find("cut: level=1 left=50.0% score=15000 coins=100\n");
+    const size_t second = r.find("cut: level=1 left=25.0% score=20000 coins=140\n");
+    ASSERT_NE(first, std::string::npos) << r.out;
+    ASSERT_NE(second, std::string::npos) << r.out;
+    EXPECT_LT(first, second);
+}
+
 TEST_F(Host, BackgroundAndForegroundComeAtTheirTimes) {
     const HostRun r = run("--seconds 2 --background-at 1 --foreground-at 1.5");
     ASSERT_EQ(r.exitCode, 0) << r.out;

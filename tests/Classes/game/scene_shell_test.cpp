@@ -48,10 +48,13 @@ TEST_F(Shell, TheSceneHoldsTheLayerTreeInItsOrder) {
     EXPECT_EQ(config()->m_pGameLayer, layer);
     EXPECT_EQ(config()->m_iSceneId, 2);
 
-    // The prop bar's three buttons (z 5) and its bag (z 6) stand between the overlay and the streak.
-    EXPECT_EQ(childNames(layer), (std::vector<std::string>{"m_pBackLayer", "m_pFieldLayer", "m_pOverlayLayer", "",
-                                                           "", "", "m_pBagArm", "m_pBladeStreak"}));
-    EXPECT_EQ(childZs(layer), (std::vector<int>{1, 2, 3, 5, 5, 5, 6, 50}));
+    // The score label (z 2), the progress ring (z 5) and the countdown (z 5), the prop bar's three
+    // buttons (z 5) and its bag (z 6), and the pause button with its menu (z 11) stand between the
+    // field and the streak.
+    EXPECT_EQ(childNames(layer),
+              (std::vector<std::string>{"m_pBackLayer", "m_pFieldLayer", "m_pLbScore", "m_pOverlayLayer", "probg", "",
+                                        "", "", "", "m_pBagArm", "", "", "", "", "m_pBladeStreak"}));
+    EXPECT_EQ(childZs(layer), (std::vector<int>{1, 2, 2, 3, 5, 5, 5, 5, 5, 6, 11, 11, 11, 11, 50}));
     EXPECT_EQ(childNames(layer->m_pFieldLayer),
               (std::vector<std::string>{"m_pWaterNode", "m_pWallLayer", "m_pEdgeLayer", "m_pStrokeNode",
                                         "m_pPlayLayer"}));

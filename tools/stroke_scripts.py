@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Writes the scripted strokes that play shipped levels in the desktop host, into Resources/strokes/.
+
+Each level's file is a touch script of the host (`game --touches FILE`): one touch a line, "TIME
+PHASE X Y", in seconds from the host's start and design coordinates. A stroke is a straight drag
+from outside the plate across it and out again, in moves of at most 10 units, two moves a frame.
+The level scene runs from about 4.6 s after the start (launch logo, loading, title, loading, fade),
+so the first stroke comes at 5.5 s. Run from anywhere; the output is committed.
+
+    tools/stroke_scripts.py            write the files
+    tools/stroke_scripts.py --check    regenerate in memory; fail if the files differ
+"""
+
+import math
+import sys
+
+sys.dont_write_bytecode = True  # no cache folder beside the committed tools
+from placeholder_images import write_or_check  # noqa: E402
+
+FIRST_STROKE = 5.5
+BETWEEN_STROKES = 1.5  # leaves the 0.8 s settle of a cut behind before the next one
+STEP = 10
+MOVE_SECONDS = 1 / 120
+
+# Per level: the strokes, each from a point outside the plate to another.
+LEVELS = {
+    1: [((320, 960), (320, 0)), ((0, 500), (640, 500)), ((200, 960), (200, 0)), ((440, 960), (440, 0))],
+}
+
+
+def script(strokes):
+    lines = ["# Strokes across the plate, played by the desktop host (made by tools/stroke_scripts.py)."]
+    time = FIRST_STROKE
+    for (x0, y0), (x1, y1) in strokes:
+        moves = max(1, math.ceil(math.hypot(x1 - x0, y1 - y0) / STEP))
+        lines.append(f"{time:.4f} began {x0} {y0}")
+        for m in range(1, moves + 1):
+            x = x0 + (x1 - x0) * m / moves
+            y = y0 + (y1 - y0) * m / moves
+            lines.append(f"{time + m * MOVE_SECONDS:.4f} moved {x:.1f} {y:.1f}")
+        lines.append(f"{time + (moves + 1) * MOVE_SECONDS:.4f} ended {x1} {y1}")
+        time += BETWEEN_STROKES
+    return ("\n".join(lines) + "\n").encode("ascii")
+
+
+def files():
+    return [(f"strokes/level_{level}.txt", script(strokes)) for level, strokes in sorted(LEVELS.items())]
+
+
+if __name__ == "__main__":
+    sys.exit(write_or_check(files(), "Writes the scripted strokes of shipped levels."))
