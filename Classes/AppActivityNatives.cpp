@@ -5,9 +5,8 @@
 
 #include <functional>
 
+#include "JniMainThread.h"
 #include "engine/platform/device_log.h"
-#include "engine/scene/director.h"
-#include "engine/scheduler/scheduler.h"
 #include "resources/CConfig.h"
 #include "shop/CPurchaseMain.h"
 
@@ -15,11 +14,7 @@ namespace {
 
 void onMainThread(const char* name, std::function<void()> work) {
     engine::deviceLog("main", "%s", name);
-    if (!engine::Director::exists()) {
-        engine::deviceLog("main", "%s: the engine is not running, the call is dropped", name);
-        return;
-    }
-    engine::Director::getInstance()->getScheduler()->performInMainThread(std::move(work));
+    handToMainThread(name, std::move(work));
 }
 
 }  // namespace

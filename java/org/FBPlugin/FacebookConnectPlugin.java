@@ -5,6 +5,12 @@ import com.zuvoplay.standin.Recorder;
 /**
  * Stand-in for the Facebook plug-in's connect class: login, status and requests, each recorded
  * (see Recorder), and the native callbacks the library exports to the plug-in.
+ *
+ * <p>Like the device's plug-in it answers from a thread of its own, after the call has returned, and
+ * only what a test has scripted through Recorder's answers: an int answer for
+ * "FacebookConnectPlugin.login" is the error of the login event the plug-in then reports; a text
+ * answer for "FacebookConnectPlugin.request PATH" is the Graph reply to a request at PATH (a
+ * request without one is never answered).
  */
 public final class FacebookConnectPlugin {
     private static final FacebookConnectPlugin instance = new FacebookConnectPlugin();
@@ -25,6 +31,8 @@ public final class FacebookConnectPlugin {
 
     public static void login(int id, String text) {
         Recorder.record("FacebookConnectPlugin.login", id, text);
+        Object error = Recorder.answerFor("FacebookConnectPlugin.login");
+        if (error instanceof Integer) answerLater(() -> instance.nativeNotifyObserver(id, (Integer) error));
     }
 
     public static void logout(int id) {
@@ -41,5 +49,13 @@ public final class FacebookConnectPlugin {
 
     public static void request(int id, String path, String params) {
         Recorder.record("FacebookConnectPlugin.request", id, path, params);
+        Object reply = Recorder.answerFor("FacebookConnectPlugin.request " + path);
+        if (reply instanceof String) answerLater(() -> instance.nativeCallback(id, (String) reply));
+    }
+
+    private static void answerLater(Runnable answer) {
+        Thread thread = new Thread(answer, "facebook-plugin");
+        thread.setDaemon(true);
+        thread.start();
     }
 }

@@ -72,6 +72,11 @@ public final class Recorder {
         answers.put(method, value);
     }
 
+    /** The answer set for `method` (or for any key a stand-in looks up), or null; records nothing. */
+    public static synchronized Object answerFor(String method) {
+        return answers.get(method);
+    }
+
     /** Makes `method` throw an IllegalStateException with `message` from now on. */
     public static synchronized void failWith(String method, String message) {
         failures.put(method, message);

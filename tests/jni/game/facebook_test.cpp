@@ -1,0 +1,221 @@
+// The Facebook bridge across the boundary: every call into the plug-in with its class and signature,
+// the three exports handing their work to the main thread, and the whole login chain driven by the
+// stand-in plug-in (answering from a thread of its own) and the loopback service.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/jni_string.h"
+#include "engine/storage/file_utils.h"
+#include "net/CNetworkManager.h"
+#include "net/CSNSManager.h"
+#include "net/CServiceHost.h"
+#include "net/CUser.h"
+#include "net/FacebookInterface.h"
+#include "net/FacebookMgr.h"
+#include "tests/jni/game/game_jni.h"
+#include "tests/support/http_server.h"
+
+namespace {
+
+using engine::LocalRef;
+using jni_testing::JavaMachine;
+using Calls = std::vector<std::string>;
+namespace recorder = jni_testing::recorder;
+
+class Heard : public INetworkObserver, public Observer {
+  public:
+    void OnNetworkNotify(int actionId, STNotifyState state) override {
+        actions.emplace_back(actionId, state);
+    }
+    void OnNotify(int event, int error) override { events.emplace_back(event, error); }
+    bool heardAction(int id) const {
+        for (const auto& entry : actions) {
+            if (entry.first == id) return true;
+        }
+        return false;
+    }
+    std::vector<std::pair<int, STNotifyState>> actions;
+    std::vector<std::pair<int, int>> events;
+};
+
+class FacebookBridge : public game_jni::GameJniTest {
+  protected:
+    void SetUp() override {
+        GameJniTest::SetUp();
+        std::remove((engine::FileUtils::getInstance()->getWritablePath() + "sns_user_db").c_str());
+        CSNSManager::DestroyInstance();
+        CServiceHost::SetMainHost(m_server.url(""));
+        CSNSManager::GetInstance()->AddNetworkObserver(&m_heard);
+    }
+    void TearDown() override {
+        CSNSManager::GetInstance()->DelNetworkObserver(&m_heard);
+        CSNSManager::DestroyInstance();
+        GameJniTest::TearDown();
+    }
+    // Runs frames, sleeping a little between them so that the plug-in's and the transfers' threads
+    // can answer, until `done` holds; gives up after ten seconds of real time.
+    static bool frameUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            game_jni::frame();
+        }
+        return true;
+    }
+    void serve(const std::string& action, const std::string& body) {
+        testing_support::HttpServer::Reply reply;
+        reply.body = body;
+        reply.contentType = "application/json";
+        m_server.setReply("/services/" + action, reply);
+    }
+    // The calls of the JavaThreadCalls stand-in, which runs an export on a Java thread of its own.
+    template <typename... Args>
+    void onJavaThread(const char* name, const char* signature, Args... args) {
+        JNIEnv* env = JavaMachine::get().env();
+        jclass calls = JavaMachine::get().appClass("com/zuvoplay/standin/JavaThreadCalls");
+        jmethodID method = env->GetStaticMethodID(calls, name, signature);
+        ASSERT_NE(method, nullptr) << name;
+        env->CallStaticVoidMethod(calls, method, args...);
+        JavaMachine::get().expectNoException(name);
+    }
+
+    testing_support::HttpServer m_server;
+    Heard m_heard;
+};
+
+struct PluginCall {
+    const char* operation;
+    std::function<void()> call;
+    Calls recorded;
+};
+
+class PluginCalls : public game_jni::GameJniTest, public ::testing::WithParamInterface<PluginCall> {};
+
+TEST_P(PluginCalls, ReachTheStandInWithTheirSignatures) {
+    jni_testing::EngineLog log;
+    GetParam().call();
+    JavaMachine::get().expectNoException(GetParam().operation);
+    EXPECT_EQ(recorder::calls(), GetParam().recorded) << GetParam().operation;
+    EXPECT_FALSE(log.contains("JniHelper:")) << GetParam().operation;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, PluginCalls,
+    ::testing::Values(
+        PluginCall{
+            "login", [] { FacebookInterface::login(0, nullptr); }, {"FacebookConnectPlugin.login(0, null)"}},
+        PluginCall{"logout", [] { FacebookInterface::logout(); }, {"FacebookConnectPlugin.logout(3)"}},
+        PluginCall{"isLogin",
+                   [] { EXPECT_FALSE(FacebookInterface::isLogin()); },
+                   {"FacebookConnectPlugin.isLogin()"}},
+        PluginCall{
+            "getStatus", [] { FacebookInterface::getStatus(); }, {"FacebookConnectPlugin.getStatus(4)"}},
+        PluginCall{"request",
+                   [] { FacebookInterface::request(9, "/me/friends", nullptr); },
+                   {"FacebookConnectPlugin.request(9, \"/me/friends\", \"\")"}},
+        PluginCall{"pickFriend",
+                   [] { FacebookInterface::pickFriend(); },
+                   {"FacebookPickFriendPlugin.pickFriend(5)"}},
+        PluginCall{"postStatus",
+                   [] { FacebookInterface::postStatus("n", "c", "d", "l", "p"); },
+                   {"FacebookPostPlugin.postStatus(6, \"n\", \"c\", \"d\", \"l\", \"p\")"}},
+        PluginCall{"sendRequests",
+                   [] { FacebookInterface::sendRequests(); },
+                   {"FacebookSendRequestsPlugin.sendRequests(7)"}},
+        PluginCall{"SendInvite",
+                   [] { FacebookInterface::SendInvite(nullptr); },
+                   {"FacebookSendRequestsPlugin.sendInvite(\"\")"}},
+        PluginCall{"world players",
+                   [] {
+                       CUser* player = CUser::create();
+                       player->m_i64Id = 1234567890123;
+                       CSNSManager::GetInstance()->m_mapWorldUsers.insert(3, player);
+                       CSNSManager::GetInstance()->m_mapWorldUsers.insert(4, CUser::create());
+                       FacebookMgr::GetInstance()->RequestWorldInfo(0);
+                       CSNSManager::DestroyInstance();
+                   },
+                   {"FacebookConnectPlugin.request(13, \"1234567890123/\", \"\")"}}),
+    [](const ::testing::TestParamInfo<PluginCall>& info) {
+        std::string name = info.param.operation;
+        for (char& c : name) {
+            if (c == ' ') c = '_';
+        }
+        return name;
+    });
+
+TEST_F(FacebookBridge, TheExportsWorkOnTheMainThreadWithTheirArgumentsCopied) {
+    FacebookMgr::GetInstance()->AddObserver(&m_heard);
+    onJavaThread("facebookNotify", "(II)V", static_cast<jint>(6), static_cast<jint>(-1));
+    onJavaThread("facebookCallback", "(ILjava/lang/String;)V", static_cast<jint>(9),
+                 static_cast<jstring>(nullptr));
+    LocalRef<jstring> friends =
+        engine::newJavaString(JavaMachine::get().env(), R"({"data":[{"id":"42","name":"Bo"}]})");
+    onJavaThread("facebookCallback", "(ILjava/lang/String;)V", static_cast<jint>(9), friends.get());
+    EXPECT_TRUE(m_heard.events.empty()) << "nothing runs before the main thread's next frame";
+    game_jni::frame();
+    EXPECT_EQ(m_heard.events, (std::vector<std::pair<int, int>>{{6, -1}, {9, -1}, {9, 0}}));
+    EXPECT_EQ(CSNSManager::GetInstance()->m_vFriendIDs, std::vector<int64_t>{42});
+    FacebookMgr::GetInstance()->DelObserver(&m_heard);
+}
+
+TEST_F(FacebookBridge, AnAutomaticLoginReachesTheManagerBeforeTheObservers) {
+    CSNSManager* sns = CSNSManager::GetInstance();
+    sns->GetMySelf()->m_i64Id = 99;
+    serve("logintest26.action", R"({"errcode":0,"status":{"uuid":7,"utype":0}})");
+    sns->InitSNS("pt", false);
+    onJavaThread("facebookAutoLogin", "()V");
+    ASSERT_TRUE(frameUntil([&] { return !m_heard.actions.empty(); }));
+    EXPECT_EQ(m_heard.actions[0].first, 0);
+    EXPECT_EQ(m_heard.actions[0].second.param1, 0);
+    EXPECT_TRUE(sns->getIsFBLogined()) << "the rendezvous completed before the event was relayed";
+    ASSERT_TRUE(frameUntil([&] { return m_heard.heardAction(10); }));
+}
+
+TEST_F(FacebookBridge, TheWholeLoginChainEndsWithTheScoreSynchronisation) {
+    recorder::setIntAnswer("FacebookConnectPlugin.login", 0);
+    recorder::setBooleanAnswer("FacebookConnectPlugin.isLogin", true);
+    recorder::setIntAnswer("AppActivity.checkNet", 1);
+    recorder::setStringAnswer("FacebookConnectPlugin.request /me", R"({"id":"1234567890123","name":"Ann"})");
+    recorder::setStringAnswer("FacebookConnectPlugin.request /me/friends",
+                              R"({"data":[{"id":"55","name":"Bo"}]})");
+    recorder::setStringAnswer("FacebookConnectPlugin.request me/invitable_friends", R"({"data":[]})");
+    serve(
+        "logintest26.action",
+        R"({"errcode":0,"status":{"uuid":7,"utype":0,"facebookID":"1234567890123","img":"http://p.example.org/a.png"}})");
+    serve("getendlessscore.action", R"({"errcode":0,"status":null})");
+    serve("getscore27.action", R"({"errcode":0,"status":[]})");
+    CSNSManager* sns = CSNSManager::GetInstance();
+    sns->InitSNS("pt", false);
+    FacebookMgr::GetInstance()->Login();
+    ASSERT_TRUE(frameUntil(
+        [&] { return m_heard.heardAction(16) && m_heard.heardAction(25) && m_heard.actions.size() >= 7; }));
+
+    std::vector<int> events;
+    for (const auto& entry : m_heard.actions) {
+        if (entry.first != 0) continue;
+        events.push_back(entry.second.param1);
+        EXPECT_TRUE(entry.second.success) << entry.second.param1;
+        EXPECT_EQ(entry.second.errcode, 0) << entry.second.param1;
+    }
+    EXPECT_EQ(events, (std::vector<int>{0, 8, 9, 12}));
+    EXPECT_TRUE(sns->getIsLogined());
+    EXPECT_TRUE(sns->getIsFBLogined());
+    EXPECT_EQ(sns->GetMySelf()->m_iUID, 7);
+    EXPECT_EQ(sns->m_vFriendIDs, std::vector<int64_t>{55});
+    bool loginSent = false;
+    for (const auto& request : m_server.requests()) {
+        if (request.path == "/services/logintest26.action")
+            loginSent = request.body.rfind("ptcode=pt&facebookID=1234567890123&username=Ann&", 0) == 0;
+    }
+    EXPECT_TRUE(loginSent);
+}
+
+}  // namespace
