@@ -1,5 +1,4 @@
-// CSNSManager: the singleton, its records and their look-ups, the start of the services and the
-// relay of Facebook events.
+// CSNSManager: the singleton, its records and their look-ups, and the start of the services.
 #include "net/CSNSManager.h"
 
 #include "engine/base/log.h"
@@ -7,19 +6,13 @@
 #include "net/CNetworkManager.h"
 #include "net/CSNSConfig.h"
 #include "net/CUser.h"
+#include "net/FacebookMgr.h"
 
 using engine::log;
 
 namespace {
 
 CSNSManager* g_manager = nullptr;
-
-// The action id under which Facebook events reach the network observers.
-constexpr int kFacebookAction = 0;
-// The Facebook event of a finished logout.
-constexpr int kFacebookEventLogout = 3;
-// The Facebook event of an answered login.
-constexpr int kFacebookEventLogin = 0;
 
 // Keeps `user` alive in `slot`, releasing what was there.
 void keep(CUser*& slot, CUser* user) {
@@ -38,6 +31,7 @@ CSNSManager* CSNSManager::GetInstance() {
 void CSNSManager::DestroyInstance() {
     CNetworkManager::destroyInstance();
     CSNSConfig::DestroyInstance();
+    FacebookMgr::Release();
     delete g_manager;
     g_manager = nullptr;
 }
@@ -65,31 +59,14 @@ void CSNSManager::InitSNS(std::string ptcode, bool test) {
                                                              : ENM_NET_CHANNEL_MAIN);
     setPhoneType(ENM_PHONE_TYPE_ANDROID);
     setAPPChannelType(ENM_APP_CHANNEL_MAIN);
+    // The account login carries the password: say so when it would travel in the clear.
+    if (CNetworkManager::getNewworkManager()->GetServerAddress().rfind("https://", 0) != 0)
+        log("CSNSManager::InitSNS: the service host is not https; an account login's password would travel "
+            "unencrypted");
+    if (!m_bFacebookObserved) FacebookMgr::GetInstance()->AddObserver(this);
+    m_bFacebookObserved = true;
+    OnAutoPluginLoaginedAction();
     log("CSNSManager::InitSNS 初始化成功!!");
-}
-
-void CSNSManager::OnNotify(int event, int error) {
-    STNotifyState state;
-    state.param1 = event;
-    if (error != 0) {
-        log("CSNSManager::OnNotify FB错误 err=========================nEvent=%d", event);
-        state.success = false;
-        state.errcode = -1;
-        NotifyNetworkObserver(kFacebookAction, state);
-        return;
-    }
-    if (event == kFacebookEventLogin && m_bIsOffLogin) {
-        log("CSNSManager::OnNotify 取消登陆回调");
-        return;
-    }
-    if (event == kFacebookEventLogout) {
-        log("CSNSManager::OnNotify 注销成功");
-        m_bIsLogined = false;
-        m_bIsOffLogin = false;
-    }
-    state.success = true;
-    state.errcode = 0;
-    NotifyNetworkObserver(kFacebookAction, state);
 }
 
 CUser* CSNSManager::GetMySelf() {

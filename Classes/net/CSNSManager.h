@@ -9,8 +9,9 @@
 // "errcode", else the service's errcode. Facebook events reach it as an Observer and are relayed to
 // the network observers as action 0. Created on first use, it lives for the run. Main thread only.
 //
-// Login, rank pages and the Facebook chain are added by the online-services work still to come; until
-// then their replies are only reported to the observers.
+// Logging in runs as a chain: the Facebook login (event 0), "/me" (8) and "/me/friends" (9), then the
+// service login (action 10), whose reply sends the score synchronisation (25 and 16). A logout makes
+// late login answers drop; the automatic login of the Java plug-in meets InitSNS in either order.
 
 #include <cstdint>
 #include <map>
@@ -34,6 +35,8 @@ enum ENMPhoneType { ENM_PHONE_TYPE_ANDROID = 2, ENM_PHONE_TYPE_DEFAULT = 3 };
 enum ENMAPPChannelID { ENM_APP_CHANNEL_MAIN = 1000, ENM_APP_CHANNEL_DEFAULT = 1003 };
 // Login plug-ins.
 enum ENMPLUGIN { ENM_PLUGIN_FACEBOOK = 1 };
+// The text checks of CheckStringFormat.
+enum ESFORMAT : int { ESFORMAT_EMAIL = 0, ESFORMAT_ACCOUNT_NAME = 1, ESFORMAT_NO_SPECIAL = 2 };
 
 class CSNSManager final : public Observer, public CNetworkSubject {
   public:
@@ -42,8 +45,8 @@ class CSNSManager final : public Observer, public CNetworkSubject {
     // Drops the manager, its records and the network manager (for tests only).
     static void DestroyInstance();
 
-    // Facebook event `event` with `error` (-1 failure): relayed to the network observers as action 0
-    // with the event in param1; a logout event (3) clears IsLogined and IsOffLogin.
+    // Facebook event `event` with `error` (-1 failure) drives the login chain and is relayed to the
+    // network observers as action 0 with the event in param1 (a login answer after a logout is dropped).
     void OnNotify(int event, int error) override;
 
     // Product code sent as "ptcode" in every request body.
@@ -166,10 +169,36 @@ class CSNSManager final : public Observer, public CNetworkSubject {
     // complete and well formed; otherwise each faulty byte is dropped on its own.
     static std::string filter_none_utf8_chars(const std::string& text);
 
+    // The service login of a Facebook player (plugin 1; any other is refused): action 10.
+    void ActionLoginPlugin(ENMPLUGIN plugin);
+    // The score synchronisation after a login: the arcade best (25), then the classic scores (16).
+    void ActionQueryMyAllScores();
+    // Logs out: nothing is sent when nobody is logged in; records and cache file stay.
+    void ActionLogout();
+    // The Java plug-in logged in by itself: one side of the automatic-login rendezvous (needs a
+    // Facebook player in the cache file).
+    void OnAutoPluginLoagined();
+    // InitSNS's side of the rendezvous, and the action that completes it.
+    void OnAutoPluginLoaginedAction();
+    // Logs in again the way the player last did; false when no way was cached.
+    bool ActionAutoLogin();
+    // The account login with e-mail and password (trimmed): action 10.
+    void ActionLogin(std::string email, std::string password);
+    // Registers an account (action 8).
+    void ActionRegister(std::string email, std::string password, int img);
+    // Changes the user name and head picture (action 12).
+    void ActionUpdateUserInfo(int uid, std::string name, int img);
+    // Whether `text` is an e-mail address of letters, digits, "_" and "-" around "@" and dots.
+    static bool CheckEmailString(std::string text);
+    // Whether the whole of `text` passes the check `format` (an unknown one checks an account name).
+    static bool CheckStringFormat(std::string text, ESFORMAT format);
+
     // Uploads the best score of classic level 1..250 while logged in; 0 when sent, -1 otherwise.
     int ActionUploadScore(int level, int score);
     // Uploads the arcade best (stage, total) of mode `modal` (1 or more) while logged in; 0 when sent.
     int ActionArcadeUploadScore(int modal, int stage, int total);
+    // Reports the mode the player chose (0 classic, 1 arcade), logged in or not.
+    void ActionUploadModal(int modal);
     // Asks for the arcade player to beat at `level`; answered through the observers as action 27 with
     // the uid in param2 (0: nobody to beat), from the cache when it holds the answer.
     void ActionArcadeQueryChallengeUser(int modal, int level, int score);
@@ -216,6 +245,14 @@ class CSNSManager final : public Observer, public CNetworkSubject {
 
     // The reply of a score upload (4 or 23).
     void OnUploadScoreReply(int errcode);
+    // The successful replies of the account actions; false when the reply is dropped unheard.
+    bool OnLoginReply(const rapidjson::Value& status);
+    void OnRegisterReply(const rapidjson::Value& status);
+    void OnPublicKeyReply(const rapidjson::Value& status);
+    void OnClassicScoresReply(const rapidjson::Value& status);
+    void OnArcadeBestReply(const rapidjson::Value& status);
+    // Queues the upload of the own Facebook picture of `uid` (or sends it when it is downloaded).
+    void UploadOwnPicture(int uid);
     // Fills the challenger's record from the "status" of reply 27, caches it under the request's
     // `extra` stage and returns its uid (0 when the reply names nobody).
     int ParseArcadeChallenger(const rapidjson::Value& status, int extra);
@@ -242,4 +279,6 @@ class CSNSManager final : public Observer, public CNetworkSubject {
     bool m_bIsNewPoint = false;
     bool m_bIsTest = true;
     int m_iUploadStatus = 0;
+    // InitSNS has registered the manager with the Facebook bridge.
+    bool m_bFacebookObserved = false;
 };

@@ -14,6 +14,7 @@ namespace {
 constexpr int kActionUploadScore = 4;
 constexpr int kActionArcadeUpload = 23;
 constexpr int kActionArcadeChallenger = 27;
+constexpr int kActionUploadModal = 26;
 
 }  // namespace
 
@@ -53,6 +54,13 @@ int CSNSManager::ActionArcadeUploadScore(int modal, int stage, int total) {
         -1, "", modal);
     setUploadStatus(1);
     return 0;
+}
+
+void CSNSManager::ActionUploadModal(int modal) {
+    const int uid = getIsFBLogined() ? GetMySelf()->m_iUID : 0;
+    CNetworkManager::getNewworkManager()->RequestAction(
+        kActionUploadModal,
+        formatString("modal=%d&ptcode=%s&uuid=%d", modal, UrlEncode(getPTCODE()).c_str(), uid), -1, "", -1);
 }
 
 void CSNSManager::ActionArcadeQueryChallengeUser(int modal, int level, int score) {

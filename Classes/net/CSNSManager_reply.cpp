@@ -3,7 +3,6 @@
 // of the action, and notifies the network observers once.
 #include <rapidjson/document.h>
 
-#include <climits>
 #include <cstdlib>
 
 #include "NativeUtils.h"
@@ -20,6 +19,12 @@ namespace {
 
 constexpr int kErrcodeLoginExpired = 6;
 constexpr int kActionUploadScore = 4;
+constexpr int kActionRegister = 8;
+constexpr int kActionLogin = 10;
+constexpr int kActionPublicKey = 11;
+constexpr int kActionUpdateInfo = 12;
+constexpr int kActionClassicScores = 16;
+constexpr int kActionArcadeBest = 25;
 constexpr int kActionUploadHead = 17;
 constexpr int kActionArcadeUpload = 23;
 constexpr int kActionArcadeChallenger = 27;
@@ -42,14 +47,6 @@ int errcodeOf(const HttpState& state, rapidjson::Document& reply) {
     if (reply.HasParseError()) return -1;
     const rapidjson::Value* errcode = member(reply, "errcode");
     return errcode && errcode->IsInt() ? errcode->GetInt() : -1;
-}
-
-// A head picture number given as text, clamped to int.
-int headNumber(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -102,6 +99,25 @@ void CSNSManager::OnNetworkCallbackDataParse(HttpState state) {
             case kActionArcadeChallenger:
                 notify.param2 = ParseArcadeChallenger(status, state.iExtra);
                 break;
+            case kActionLogin:
+                if (!OnLoginReply(status)) return;
+                break;
+            case kActionRegister:
+                OnRegisterReply(status);
+                break;
+            case kActionPublicKey:
+                OnPublicKeyReply(status);
+                break;
+            case kActionUpdateInfo:
+                GetMySelf()->m_sName = getCacheName();
+                GetMySelf()->m_iHeadID = getCacheHeadID();
+                break;
+            case kActionClassicScores:
+                OnClassicScoresReply(status);
+                break;
+            case kActionArcadeBest:
+                OnArcadeBestReply(status);
+                break;
             default:
                 break;
         }
@@ -141,14 +157,8 @@ int CSNSManager::ParseArcadeChallenger(const rapidjson::Value& status, int extra
         if (user->m_sName.empty()) user->m_sName = formatString("ID:%d", uid);
     }
     const rapidjson::Value* img = member(status, "img");
-    if (img && img->IsString()) {
-        const std::string picture(img->GetString(), img->GetStringLength());
-        if (NativeUtils::isNum(picture)) {
-            user->m_iHeadID = headNumber(picture);
-        } else {
-            user->m_sImg = picture;
-        }
-    }
+    if (img && img->IsString())
+        user->SetImgFromService(std::string(img->GetString(), img->GetStringLength()));
     user->m_iArcadeLevel = intMember(status, "level");
     user->m_iArcadeScore = intMember(status, "score");
     if (extra >= 0) m_mapArcadeChallenge[extra] = uid;

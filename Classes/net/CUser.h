@@ -22,6 +22,10 @@ class CUser : public engine::Ref {
     // The picture address; for a Facebook player without one it is first set to the Graph picture
     // address of the Facebook id.
     std::string getPhotoUrl();
+    // Takes the service's "img": a whole decimal integer within int is the built-in head number, any
+    // other number ("1e20", "inf", "3.5", or an integer out of range) is refused with a log line, and
+    // anything else is the picture address.
+    void SetImgFromService(const std::string& img);
 
     // 0 Facebook player, 1 account player (e-mail), -1 not set.
     int m_iUType = -1;

@@ -139,14 +139,16 @@ void CStartLayer::onBtnClick(Ref* sender) {
     switch (button ? button->getTag() : 0) {
         case kTagClassic:
             GameApplication::uMengSend(kClassicEvent, 0, 0, "1");
+            CSNSManager::GetInstance()->ActionUploadModal(0);
             leaveTo(UISceneRoads::LevelMapScene());
             break;
         case kTagArcade:
             GameApplication::uMengSend(kArcadeEvent, 0, 0, "1");
+            CSNSManager::GetInstance()->ActionUploadModal(1);
             leaveTo(UISceneRoads::ArcadeModeScene());
             break;
         case kTagLogout:
-            // Logging out comes with the login services; until then only the view refreshes.
+            CSNSManager::GetInstance()->ActionLogout();
             UpdateView();
             break;
         default:

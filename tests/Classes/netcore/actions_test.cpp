@@ -2,6 +2,7 @@
 // follower, and what reaches the network observers for each kind of reply.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -76,9 +77,13 @@ TEST_P(EveryAction, IsPostedWithItsBodyAndReportedUnderItsId) {
         EXPECT_TRUE(m_recorder.heard.empty()) << "picture uploads are not reported";
         return;
     }
-    ASSERT_EQ(m_recorder.ids(), std::vector<int>{id});
-    EXPECT_TRUE(m_recorder.last().success);
-    EXPECT_EQ(m_recorder.last().errcode, 0);
+    // A successful login goes on with the score synchronisation, whose two actions are reported after
+    // it, in the order their replies come.
+    std::vector<int> ids = m_recorder.ids();
+    if (!ids.empty()) std::sort(ids.begin() + 1, ids.end());
+    ASSERT_EQ(ids, id == 10 ? (std::vector<int>{10, 16, 25}) : std::vector<int>{id});
+    EXPECT_TRUE(m_recorder.heard[0].second.success);
+    EXPECT_EQ(m_recorder.heard[0].second.errcode, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, EveryAction,

@@ -79,6 +79,21 @@ TEST_F(Uploads, GoingIdleByHandDropsTheHeldBackActions) {
     EXPECT_EQ(m_server.requestCount(), 0u);
 }
 
+TEST_F(Uploads, TheChosenModeIsReportedWithTheUidOnlyForAFacebookLogin) {
+    reply("/services/uploadmodal.action", R"({"errcode":0})");
+    sns()->setPTCODE("p&q");
+    sns()->GetMySelf()->m_iUID = 31;
+    sns()->ActionUploadModal(0);
+    ASSERT_TRUE(heard(1));
+    sns()->setIsFBLogined(true);
+    sns()->ActionUploadModal(1);
+    ASSERT_TRUE(heard(2));
+    std::vector<std::string> bodies;
+    for (const auto& request : requestsFor("/services/uploadmodal.action")) bodies.push_back(request.body);
+    EXPECT_EQ(bodies,
+              (std::vector<std::string>{"modal=0&ptcode=p%26q&uuid=0", "modal=1&ptcode=p%26q&uuid=31"}));
+}
+
 TEST_F(Uploads, UploadBodiesCarryEncodedValues) {
     reply("/services/uploadscore28.action", R"({"errcode":0})");
     reply("/services/uploadendless.action", R"({"errcode":0})");
