@@ -168,6 +168,15 @@ void CNetworkManager::OnDownloadAction(long long id, std::string url) {
     request->RequestDownloadAction(id, std::move(url));
 }
 
+void CNetworkManager::OnDownloadEnded(long long id, bool succeeded) {
+    if (!succeeded && !HasDownloadFailed(id)) m_vFailedDownloadIDs.push_back(id);
+}
+
+bool CNetworkManager::HasDownloadFailed(long long id) const {
+    return std::find(m_vFailedDownloadIDs.begin(), m_vFailedDownloadIDs.end(), id) !=
+           m_vFailedDownloadIDs.end();
+}
+
 void CNetworkManager::CreateHttpRequest(std::vector<std::string> headers, std::string url, STNetAction action,
                                         STNetAction next, int extra) {
     CSNSRequest* request = CSNSRequest::Create();

@@ -60,6 +60,10 @@ class CNetworkManager : public CBaseLayer, public CDownloadSubject {
     void RequestUploadHeadActoin(std::string uid, std::string imagePath, std::string userName, int id);
     // Downloads the picture of player `id` from `url` unless it was asked for in this run.
     void OnDownloadAction(long long id, std::string url);
+    // The carrier of a download of player `id` tells how it ended.
+    void OnDownloadEnded(long long id, bool succeeded);
+    // Whether the download of player `id` failed in this run (it is not tried again).
+    bool HasDownloadFailed(long long id) const;
 
     // Holds `request` until it is removed.
     void AddHttpRequest(CSNSRequest* request);
@@ -84,5 +88,7 @@ class CNetworkManager : public CBaseLayer, public CDownloadSubject {
     std::vector<std::string> m_vHeaders;
     // Players whose picture has been asked for in this run.
     std::vector<long long> m_vDownloadIDs;
+    // Players whose picture download failed in this run.
+    std::vector<long long> m_vFailedDownloadIDs;
     engine::Vector<CSNSRequest*> m_vRequests;
 };

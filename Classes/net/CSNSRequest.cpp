@@ -174,6 +174,7 @@ void CSNSRequest::OnDownloadPhotoCallback(CHttpClient* /*client*/, CHttpResponse
         if (ok) uploadWaitingPhoto(path);
     }
     m_stHttpState.bHttpOk = ok;
+    CNetworkManager::getNewworkManager()->OnDownloadEnded(m_i64DownloadID, ok);
     if (m_i64DownloadID >= 0) {
         STNotifyState state;
         state.success = ok;

@@ -1,8 +1,6 @@
 #include "net/UrlSprite.h"
 
 #include <algorithm>
-#include <set>
-#include <vector>
 
 #include "engine/actions/interval_actions.h"
 #include "engine/base/log.h"
@@ -10,9 +8,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/storage/file_utils.h"
-#include "net/CHttpClient.h"
-#include "net/CHttpRequest.h"
-#include "net/CHttpResponse.h"
+#include "net/CNetworkManager.h"
+#include "net/CSNSManager.h"
+#include "net/CUser.h"
+#include "patch.h"
 
 using namespace engine;
 
@@ -20,41 +19,26 @@ namespace {
 
 constexpr const char* kPlaceholder = "ui_facebook/ui_fb_head_max.png";
 constexpr const char* kRefreshIcon = "ui_facebook/ui_head_refresh.png";
-constexpr const char* kGraphHost = "https://graph.facebook.com";
-
-// The sprites waiting for a download, and the ids asked for in this run.
-std::vector<UrlSprite*>& waitingSprites() {
-    static std::vector<UrlSprite*> sprites;
-    return sprites;
-}
-std::set<int64_t>& requestedIds() {
-    static std::set<int64_t> ids;
-    return ids;
-}
+constexpr float kTurnSeconds = 1.5f;
 
 }  // namespace
 
-UrlSprite::UrlSprite(int64_t id, const std::string& url, const Size& size, bool flag)
+UrlSprite::UrlSprite(long long id, const std::string& url, const Size& size, bool flag)
     : m_i64UserId(id), m_sUrl(url), m_sLocalPath(CacheFileOf(id)), m_size(size), m_bFlag(flag) {
-    if (m_sUrl.empty()) {
-        m_sUrl =
-            std::string(kGraphHost) + formatString("/%lld/picture?type=large", static_cast<long long>(id));
-    }
+    if (m_sUrl.empty()) m_sUrl = CUser::GraphPictureUrl(id);
 }
 
-UrlSprite* UrlSprite::Create(int64_t id, const std::string& url, const Size& size, bool flag) {
+UrlSprite* UrlSprite::Create(long long id, const std::string& url, const Size& size, bool flag) {
     return createWithInit(new UrlSprite(id, url, size, flag));
 }
 
 UrlSprite::~UrlSprite() {
-    if (!m_sLoadingPath.empty()) TextureCache::getInstance()->unbindImageAsync(m_sLoadingPath);
-    auto& waiting = waitingSprites();
-    waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+    *m_pAlive = false;
+    stopObserving();
 }
 
 std::string UrlSprite::CacheFileOf(int64_t id) {
-    return FileUtils::getInstance()->getWritablePath() +
-           formatString("zuvo_sns_%lld.jpg", static_cast<long long>(id));
+    return CSNSManager::GetPhotoPathById(patch::to_string(static_cast<long long>(id)));
 }
 
 bool UrlSprite::init() {
@@ -63,29 +47,40 @@ bool UrlSprite::init() {
     addChild(m_pHeadSprite);
     if (OnUpdateSprite()) return true;
 
-    waitingSprites().push_back(this);
+    CNetworkManager* network = CNetworkManager::getNewworkManager();
+    if (network->HasDownloadFailed(m_i64UserId)) {
+        // It was tried in this run already and is not tried again: nothing is awaited.
+        log("头像更新失败");
+        return true;
+    }
+    network->AddDownloadObserver(this);
+    m_bObserving = true;
+    network->OnDownloadAction(m_i64UserId, m_sUrl);
+
     m_pLoadingLayer = LayerColor::create(Color4B(0, 0, 0, 128), m_size.width, m_size.height);
     m_pLoadingLayer->setPosition(-m_size.width / 2, -m_size.height / 2);
     addChild(m_pLoadingLayer);
     if (Sprite* refresh = Sprite::create(kRefreshIcon)) {
         refresh->setPosition(m_size.width / 2, m_size.height / 2);
-        refresh->runAction(RepeatForever::create(RotateBy::create(1.5f, 360)));
+        refresh->runAction(RepeatForever::create(RotateBy::create(kTurnSeconds, 360)));
         m_pLoadingLayer->addChild(refresh);
     }
     m_pLoadingLayer->setVisible(false);
-    download(m_i64UserId, m_sUrl);
     return true;
 }
 
 void UrlSprite::DisplayLoading() {
-    if (m_pLoadingLayer) m_pLoadingLayer->setVisible(true);
+    if (m_pLoadingLayer && m_bObserving) m_pLoadingLayer->setVisible(true);
 }
 
 bool UrlSprite::OnUpdateSprite() {
     if (FileUtils::getInstance()->isFileExist(m_sLocalPath)) {
-        if (!m_sLoadingPath.empty()) TextureCache::getInstance()->unbindImageAsync(m_sLoadingPath);
         m_sLoadingPath = m_sLocalPath;
-        TextureCache::getInstance()->addImageAsync(m_sLoadingPath, [this](Texture2D*) { onTextureLoaded(); });
+        std::weak_ptr<bool> alive = m_pAlive;
+        TextureCache::getInstance()->addImageAsync(m_sLoadingPath, [this, alive](Texture2D* texture) {
+            const auto live = alive.lock();
+            if (live && *live) OnLoadedTextureCallBack(texture);
+        });
         return true;
     }
     m_pHeadSprite->setTexture(kPlaceholder);
@@ -94,8 +89,7 @@ bool UrlSprite::OnUpdateSprite() {
     return false;
 }
 
-void UrlSprite::onTextureLoaded() {
-    Texture2D* texture = TextureCache::getInstance()->getTextureForKey(m_sLoadingPath);
+void UrlSprite::OnLoadedTextureCallBack(Texture2D* texture) {
     m_sLoadingPath.clear();
     if (!texture) return;
     m_pHeadSprite->setTexture(texture);
@@ -105,8 +99,10 @@ void UrlSprite::onTextureLoaded() {
     }
 }
 
-void UrlSprite::onDownloaded(bool succeeded) {
-    if (succeeded) {
+void UrlSprite::OnNetworkNotify(int id, STNotifyState state) {
+    if (static_cast<long long>(id) != m_i64UserId) return;
+    stopObserving();
+    if (state.success) {
         OnUpdateSprite();
     } else {
         log("头像更新失败");
@@ -114,33 +110,8 @@ void UrlSprite::onDownloaded(bool succeeded) {
     if (m_pLoadingLayer) m_pLoadingLayer->setVisible(false);
 }
 
-void UrlSprite::download(int64_t id, const std::string& url) {
-    if (!requestedIds().insert(id).second) return;
-    auto* request = new CHttpRequest();
-    request->setRequestType(CHttpRequest::GET);
-    request->setUrl(url.c_str());
-    request->setMaxResponseSize(engine::kDefaultMaxPictureResponseSize);
-    const std::string path = CacheFileOf(id);
-    request->setResponseCallback([id, path](CHttpClient*, CHttpResponse* response) {
-        bool succeeded = response && response->isSucceed();
-        if (succeeded) {
-            const std::vector<char>* body = response->getResponseData();
-            succeeded = FileUtils::getInstance()->writeDataToFile(
-                std::vector<unsigned char>(body->begin(), body->end()), path);
-        }
-        announce(id, succeeded);
-    });
-    CHttpClient::getInstance()->sendImmediate(request);
-    request->release();
-}
-
-void UrlSprite::announce(int64_t id, bool succeeded) {
-    // Copied first: a refreshed sprite leaves the list.
-    const std::vector<UrlSprite*> waiting = waitingSprites();
-    auto& live = waitingSprites();
-    live.erase(std::remove_if(live.begin(), live.end(), [id](UrlSprite* s) { return s->m_i64UserId == id; }),
-               live.end());
-    for (UrlSprite* sprite : waiting) {
-        if (sprite->m_i64UserId == id) sprite->onDownloaded(succeeded);
-    }
+void UrlSprite::stopObserving() {
+    if (!m_bObserving) return;
+    m_bObserving = false;
+    CNetworkManager::getNewworkManager()->DelDownloadObserver(this, false);
 }

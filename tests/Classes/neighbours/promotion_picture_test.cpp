@@ -1,10 +1,16 @@
 // The promotion request of CAdsManager and the player pictures of UrlSprite.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/render/image_codecs.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/file_utils.h"
+#include "net/CNetworkManager.h"
 #include "net/UrlSprite.h"
 #include "tests/Classes/game_fixture.h"
 #include "tests/support/http_server.h"
@@ -70,8 +76,77 @@ class Picture : public game_testing::GameTest {
         return std::string(bytes.begin(), bytes.end());
     }
 
+    // A PNG picture of `width` x `height` pixels.
+    static std::string pngOf(int width, int height) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 200);
+        std::vector<uint8_t> png;
+        EXPECT_TRUE(engine::codecs::encodePng(rgba, width, height, true, png));
+        return std::string(png.begin(), png.end());
+    }
+    void serve(const std::string& path, const std::string& body, std::chrono::milliseconds delay = {}) {
+        HttpServer::Reply picture;
+        picture.body = body;
+        picture.contentType = "image/png";
+        picture.delay = delay;
+        m_server.setReply(path, picture);
+    }
+    UrlSprite* shown(int64_t id, const std::string& path) {
+        UrlSprite* sprite = UrlSprite::Create(id, m_server.url(path), engine::Size(110, 110), false);
+        director()->getRunningScene()->addChild(sprite);
+        sprite->DisplayLoading();
+        return sprite;
+    }
+
     HttpServer m_server;
 };
+
+TEST_F(Picture, AWidePictureIsFittedWholeIntoItsBox) {
+    serve("/wide.png", pngOf(200, 100));
+    UrlSprite* sprite = shown(freshId(), "/wide.png");
+    ASSERT_TRUE(frameUntil([&] { return head(sprite)->getContentSize() == engine::Size(200, 100); }));
+    EXPECT_FLOAT_EQ(head(sprite)->getScale(), 0.55f);
+}
+
+TEST_F(Picture, TwoSpritesOfOneIdShareOneDownloadAndBothShowIt) {
+    serve("/shared.png", pngOf(40, 30), std::chrono::milliseconds(50));
+    const int64_t id = freshId();
+    UrlSprite* first = shown(id, "/shared.png");
+    UrlSprite* second = shown(id, "/shared.png");
+    ASSERT_TRUE(frameUntil([&] {
+        return head(first)->getContentSize() == engine::Size(40, 30) &&
+               head(second)->getContentSize() == engine::Size(40, 30);
+    }));
+    EXPECT_EQ(m_server.requestCount(), 1u);
+    EXPECT_FALSE(overlay(first)->isVisible());
+    EXPECT_FALSE(overlay(second)->isVisible());
+}
+
+TEST_F(Picture, ASpriteThatGoesWhileItsFileLoadsLeavesTheOtherSpriteOfItsIdLoading) {
+    const int64_t id = freshId();
+    engine::FileUtils::getInstance()->writeStringToFile(pngOf(40, 30), UrlSprite::CacheFileOf(id));
+    UrlSprite* gone = shown(id, "/unused.png");
+    UrlSprite* staying = shown(id, "/unused.png");
+    gone->removeFromParent();
+    ASSERT_TRUE(frameUntil([&] { return head(staying)->getContentSize() == engine::Size(40, 30); }));
+}
+
+TEST_F(Picture, ASpriteMadeAfterAFailedDownloadOfItsIdDoesNotWait) {
+    const int64_t id = freshId();
+    UrlSprite* first = shown(id, "/missing.png");
+    ASSERT_TRUE(frameUntil([&] { return !overlay(first)->isVisible(); }));
+    UrlSprite* later = shown(id, "/missing.png");
+    EXPECT_EQ(overlay(later), nullptr) << "no refresh icon turns for a download that is not coming";
+    EXPECT_FLOAT_EQ(head(later)->getScale(), 110.0f / 120);
+    harness().advance(0.1f);
+    EXPECT_EQ(m_server.requestCount(), 1u);
+}
+
+TEST_F(Picture, AnEmptyAddressIsTheFacebookPictureOfTheId) {
+    CServiceHost::SetMainHost("");
+    UrlSprite* sprite = UrlSprite::Create(123, "", engine::Size(110, 110), false);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(harness().log().contains("graph.facebook.com/123/picture?type=large"));
+}
 
 TEST_F(Picture, WithoutACachedFileShowsThePlaceholderAndDownloadsThePicture) {
     HttpServer::Reply picture;
@@ -126,6 +201,8 @@ TEST_F(Picture, ASpriteThatGoesBeforeItsDownloadEndsIsNotReached) {
     sprite->removeFromParent();
     harness().frame();
     ASSERT_TRUE(frameUntil([&] { return m_server.requestCount() == 1; }));
+    ASSERT_TRUE(
+        frameUntil([] { return CNetworkManager::getNewworkManager()->GetRunningRequestCount() == 0; }));
     harness().advance(0.5f);
 }
 
