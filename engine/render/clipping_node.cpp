@@ -64,7 +64,10 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
         return;
     }
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    renderer.addCommand(this, "ClippingNode.stencil", 0, toWorld);
+    GpuDraw clip;
+    clip.inverted = m_inverted;
+    clip.alphaThreshold = m_alphaThreshold;
+    renderer.addCommand(this, "ClippingNode.stencil", 0, toWorld, std::move(clip));
     m_stencil->visit(renderer, toWorld);
     renderer.addCommand(this, "ClippingNode.content", 0, toWorld);
     Node::visit(renderer, parentToWorld);

@@ -7,7 +7,8 @@
 // "ClippingNode.content", the clipping node's children (and its own drawing), a marker
 // "ClippingNode.end"; markers have no vertices. Without a visible stencil nothing is clipped away when
 // inverted, and nothing shows otherwise. The alpha threshold (1 by default: every drawn pixel of the
-// stencil counts) is recorded; pixels of the stencil at or below it would not count.
+// stencil counts) is recorded on the stencil marker with the inversion; the GL backend lets only the
+// stencil's pixels above it count.
 
 #include "engine/scene/node.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/draw_node_mesh.h"
 #include "engine/scene/renderer.h"
 
 namespace engine {
@@ -174,9 +175,35 @@ bool DrawNode::containsPoint(const Vec2& point) const {
     return false;
 }
 
+void DrawNode::updateMesh() {
+    if (m_meshedLineWidth != m_lineWidth || m_meshedPrimitives > m_primitives.size()) {
+        m_mesh.clear();
+        m_meshedPrimitives = 0;
+        m_meshedLineWidth = m_lineWidth;
+    }
+    for (; m_meshedPrimitives < m_primitives.size(); ++m_meshedPrimitives)
+        mesh::append(m_primitives[m_meshedPrimitives], m_lineWidth, m_mesh);
+}
+
 void DrawNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const size_t vertices = getVertexCount();
-    if (vertices > 0) renderer.addCommand(this, "DrawNode", vertices, nodeToWorld);
+    if (vertices == 0) return;
+    updateMesh();
+    GpuDraw gpu;
+    gpu.blend = m_blendFunc;
+    gpu.triangles.reserve(m_mesh.size());
+    const Color3B tint = getDisplayedColor();
+    const float opacity = getDisplayedOpacity() / 255.f;
+    const bool plain = tint == Color3B(255, 255, 255) && opacity >= 1;
+    for (DrawVertex v : m_mesh) {
+        v.position = nodeToWorld.apply(v.position);
+        if (!plain)
+            v.color = Color4B(uint8_t(v.color.r * tint.r / 255 * opacity),
+                              uint8_t(v.color.g * tint.g / 255 * opacity),
+                              uint8_t(v.color.b * tint.b / 255 * opacity), uint8_t(v.color.a * opacity));
+        gpu.triangles.push_back(v);
+    }
+    renderer.addCommand(this, "DrawNode", vertices, nodeToWorld, std::move(gpu));
 }
 
 }  // namespace engine

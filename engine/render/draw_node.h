@@ -7,6 +7,7 @@
 // outline of n points 2 per edge; a solid circle of s segments 3s; a circle outline 2s, plus 2 for the
 // line to the centre; a segment 6, a dot 6, a line 2, a point 1, a quadratic or cubic curve of s
 // segments 2s. Polygons of fewer than 3 points and curves or circles of no segments draw nothing.
+// The command's triangles fill what was drawn (concave polygons too), in the node's opacity.
 
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/base/geometry.h"
 #include "engine/render/blend_func.h"
 #include "engine/scene/node.h"
+#include "engine/scene/renderer.h"
 
 namespace engine {
 
@@ -68,7 +70,11 @@ class DrawNode : public Node {
     void drawCubicBezier(const Vec2& origin, const Vec2& control1, const Vec2& control2,
                          const Vec2& destination, unsigned int segments, const Color4F& color);
     // Forgets everything drawn.
-    void clear() { m_primitives.clear(); }
+    void clear() {
+        m_primitives.clear();
+        m_mesh.clear();
+        m_meshedPrimitives = 0;
+    }
 
     // Everything drawn since the last clear, in order.
     const std::vector<DrawPrimitive>& getPrimitives() const { return m_primitives; }
@@ -92,10 +98,15 @@ class DrawNode : public Node {
 
   private:
     void add(DrawPrimitive primitive) { m_primitives.push_back(std::move(primitive)); }
+    // Brings the triangles of the primitives up to date (made once per primitive, in node coordinates).
+    void updateMesh();
 
     std::vector<DrawPrimitive> m_primitives;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     float m_lineWidth = 1;
+    std::vector<DrawVertex> m_mesh;
+    size_t m_meshedPrimitives = 0;
+    float m_meshedLineWidth = 1;
 };
 
 }  // namespace engine

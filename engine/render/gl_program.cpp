@@ -1,8 +1,10 @@
 #include "engine/render/gl_program.h"
 
+#include <atomic>
 #include <regex>
 
 #include "engine/base/log.h"
+#include "engine/render/gl_device.h"
 #include "engine/storage/file_utils.h"
 
 namespace engine {
@@ -10,6 +12,7 @@ namespace engine {
 namespace {
 
 GLProgramCache* s_cache = nullptr;
+std::atomic<uint64_t> s_nextSerial{1};
 
 struct BuiltIn {
     const char* name;
@@ -44,6 +47,12 @@ GLProgram* keepIf(GLProgram* program, bool initialised) {
     return program;
 }
 }  // namespace
+
+GLProgram::GLProgram() : m_serial(s_nextSerial++) {}
+
+GLProgram::~GLProgram() {
+    if (GLDevice* device = GLDevice::current()) device->forgetProgram(m_serial);
+}
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
     auto* program = new GLProgram();
@@ -85,6 +94,7 @@ void GLProgram::bindAttribLocation(const std::string& name, int index) {
 
 bool GLProgram::link() {
     m_linked = false;
+    ++m_revision;
     m_attributes.clear();
     m_uniforms.clear();
     if (m_vertexSource.empty() || m_fragmentSource.empty()) return false;

@@ -1,5 +1,8 @@
 #pragma once
-// Shader programs, recorded rather than compiled (there is no GPU).
+// Shader programs. What is read here comes from the source text; the GL backend compiles and links
+// the sources for real when something first draws with the program (GLSL ES 1.00, the engine's
+// declarations prepended): a shader that does not compile or link is logged once with the
+// compiler's message, and whatever draws with it draws nothing.
 //
 // Promises:
 // - A program keeps the source text of its two shaders. Linking succeeds when both are non-empty; a
@@ -13,6 +16,7 @@
 // - GLProgramCache (one per process; destroyInstance for tests) holds programs by key and starts with
 //   the engine's built-in programs under the kShader* keys.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +46,9 @@ extern const char* const kEventRendererRecreated;
 
 class GLProgram : public Ref {
   public:
+    GLProgram();
+    ~GLProgram() override;
+
     // A linked program from two shader files; null with a log line when a file is missing or empty.
     static GLProgram* createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile);
     // A linked program from two sources; null with a log line when one is empty.
@@ -59,6 +66,11 @@ class GLProgram : public Ref {
     // Marks the program current; counted for tests.
     void use() { ++m_useCount; }
     unsigned getUseCount() const { return m_useCount; }
+    // A number no other program of the process has, and how many times it was linked.
+    uint64_t getSerial() const { return m_serial; }
+    unsigned getRevision() const { return m_revision; }
+    // The attribute locations bound by hand before linking.
+    const std::map<std::string, int>& getBoundAttributes() const { return m_boundAttributes; }
 
     const std::string& getVertexShaderSource() const { return m_vertexSource; }
     const std::string& getFragmentShaderSource() const { return m_fragmentSource; }
@@ -89,6 +101,8 @@ class GLProgram : public Ref {
     std::map<std::string, Variable> m_uniforms;
     bool m_linked = false;
     unsigned m_useCount = 0;
+    uint64_t m_serial;
+    unsigned m_revision = 0;
 };
 
 class GLProgramCache {

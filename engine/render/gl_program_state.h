@@ -1,6 +1,7 @@
 #pragma once
 // The values a program draws with: uniforms by name, vertex attribute layouts and the texture units.
-// Recorded for reading back; apply() counts the draws that used it.
+// Recorded for reading back, and set on the program by the GL backend at each draw; apply() counts
+// the draws that used it.
 //
 // Promises: setting a uniform or attribute the program does not have logs and changes nothing;
 // a uniform reads back with the type and values it was last set to; a texture uniform retains its
@@ -58,6 +59,8 @@ class GLProgramState : public Ref {
     void setUniformTexture(const std::string& name, Texture2D* texture);
     // The value last set, or null.
     const UniformValue* getUniformValue(const std::string& name) const;
+    // Every uniform set, by name.
+    const std::map<std::string, UniformValue>& getUniformValues() const { return m_uniforms; }
 
     void setVertexAttribPointer(const std::string& name, int size, VertexAttribType type, bool normalized,
                                 int stride, const void* pointer);

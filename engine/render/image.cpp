@@ -34,7 +34,7 @@ bool Image::initWithImageData(const unsigned char* data, size_t size) {
             ok = codecs::decodePng(data, size, pixels, picture);
             break;
         case Format::JPG:
-            ok = codecs::jpegSize(data, size, picture);
+            ok = codecs::decodeJpeg(data, size, pixels, picture);
             break;
         case Format::GIF:
             ok = codecs::gifSize(data, size, picture);

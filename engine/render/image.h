@@ -3,9 +3,9 @@
 //
 // Promises:
 // - The kind of a file is told by its content, never by its name: a ".jpg" holding PNG data is a PNG.
-// - PNG data is decoded (libpng) into 8-bit RGBA pixels, rows top to bottom.
-// - JPEG and GIF data give their size (from the frame header and the logical screen) but no pixels:
-//   nothing here draws, and their sizes are what layout needs.
+// - PNG data (libpng) and JPEG data (libjpeg-turbo) are decoded into 8-bit RGBA pixels, rows top
+//   to bottom; a JPEG is opaque.
+// - GIF data gives its size (from the logical screen) but no pixels.
 // - Unreadable, truncated or unknown data gives a failed init with a log line, never a crash.
 // - saveToFile writes PNG data through a temporary file renamed into place.
 
@@ -33,7 +33,7 @@ class Image : public Ref {
     Format getFileType() const { return m_format; }
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
-    // Whether pixels were decoded (PNG or raw data); JPEG and GIF images hold only their size.
+    // Whether pixels were decoded (PNG, JPEG or raw data); GIF images hold only their size.
     bool hasPixels() const { return !m_pixels.empty(); }
     // RGBA pixels, width * height * 4 bytes, rows top to bottom; empty without pixels.
     const std::vector<uint8_t>& getData() const { return m_pixels; }

@@ -1,8 +1,12 @@
 #include "engine/render/image_codecs.h"
 
 #include <png.h>
-
+// jpeglib.h needs size_t and FILE declared before it.
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+
+#include <jpeglib.h>
 
 #include "engine/base/log.h"
 
@@ -38,6 +42,21 @@ struct PngImage {
 bool isStartOfFrame(unsigned char marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
+
+// libjpeg reports errors through a call-back that must not return; it jumps back to the decoder.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr, int) {}
 
 }  // namespace
 
@@ -129,6 +148,47 @@ bool jpegSize(const unsigned char* data, size_t size, PictureSize& out) {
         i += 2 + length;
     }
     return false;
+}
+
+bool decodeJpeg(const unsigned char* data, size_t size, std::vector<uint8_t>& rgba, PictureSize& out) {
+    PictureSize picture;
+    if (!jpegSize(data, size, picture)) {
+        log("Image: bad JPEG data (no acceptable frame header)");
+        return false;
+    }
+    // Everything the decoder touches lives outside the jump's reach and is sized before it starts.
+    std::vector<uint8_t> pixels(size_t(picture.width) * size_t(picture.height) * 4);
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFailed;
+    errors.manager.emit_message = jpegQuiet;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        log("Image: bad JPEG data (%s)", errors.message);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    if (int(info.output_width) != picture.width || int(info.output_height) != picture.height ||
+        info.output_components != 4) {
+        jpeg_destroy_decompress(&info);
+        log("Image: JPEG frame of %ux%u does not match its header", info.output_width, info.output_height);
+        return false;
+    }
+    const size_t stride = size_t(picture.width) * 4;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + size_t(info.output_scanline) * stride;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    rgba.swap(pixels);
+    out = picture;
+    return true;
 }
 
 bool gifSize(const unsigned char* data, size_t size, PictureSize& out) {

@@ -1,6 +1,6 @@
 #pragma once
-// The picture formats behind Image, kept apart from it: PNG through libpng's memory interface, and the
-// size fields of JPEG and GIF headers. Internal to engine/render.
+// The picture formats behind Image, kept apart from it: PNG through libpng's memory interface, JPEG
+// through libjpeg-turbo, and the size fields of JPEG and GIF headers. Internal to engine/render.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +29,9 @@ bool encodePng(const std::vector<uint8_t>& rgba, int width, int height, bool wit
                std::vector<uint8_t>& png);
 // The frame size of JPEG data from its first start-of-frame marker; false when there is none.
 bool jpegSize(const unsigned char* data, size_t size, PictureSize& out);
+// Decodes JPEG data (grey, colour or YCbCr) into RGBA rows, top to bottom, alpha opaque; false (with
+// a log line) on bad data or a frame larger than kMaxImageSide.
+bool decodeJpeg(const unsigned char* data, size_t size, std::vector<uint8_t>& rgba, PictureSize& out);
 // The logical screen size of GIF data.
 bool gifSize(const unsigned char* data, size_t size, PictureSize& out);
 

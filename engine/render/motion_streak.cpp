@@ -1,6 +1,7 @@
 #include "engine/render/motion_streak.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
@@ -73,7 +74,33 @@ void MotionStreak::visit(Renderer& renderer, const AffineTransform& parentToWorl
 
 void MotionStreak::draw(Renderer& renderer, const AffineTransform&) {
     // The ribbon's points are in the parent's space, so it is recorded there; children follow the node.
-    if (m_points.size() >= 2) renderer.addCommand(this, "MotionStreak", 2 * m_points.size(), m_parentToWorld);
+    if (m_points.size() < 2) return;
+    GpuDraw gpu;
+    gpu.texture = m_texture;
+    gpu.blend = m_blendFunc;
+    // A strip of quads across the points, the stroke wide, fading with each point's opacity; the
+    // texture runs along the strip from the oldest point (u 0) to the newest (u 1).
+    const Color3B tint = getDisplayedColor();
+    const float opacity = getDisplayedOpacity() / 255.f;
+    std::vector<DrawVertex> left, right;
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const Vec2& a = m_points[i > 0 ? i - 1 : i].position;
+        const Vec2& b = m_points[i + 1 < m_points.size() ? i + 1 : i].position;
+        Vec2 normal(-(b.y - a.y), b.x - a.x);
+        const float length = std::sqrt(normal.x * normal.x + normal.y * normal.y);
+        normal = length > 0 ? Vec2(normal.x / length * m_stroke / 2, normal.y / length * m_stroke / 2)
+                            : Vec2::ZERO;
+        const Color4B color = premultiplied(Color4F(tint, m_points[i].opacity), uint8_t(opacity * 255));
+        const float u = float(i) / float(m_points.size() - 1);
+        const Vec2& p = m_points[i].position;
+        left.push_back({m_parentToWorld.apply(Vec2(p.x + normal.x, p.y + normal.y)), color, u, 0});
+        right.push_back({m_parentToWorld.apply(Vec2(p.x - normal.x, p.y - normal.y)), color, u, 1});
+    }
+    for (size_t i = 0; i + 1 < m_points.size(); ++i) {
+        const DrawVertex quad[4] = {right[i], right[i + 1], left[i + 1], left[i]};
+        appendQuad(gpu.triangles, quad);
+    }
+    renderer.addCommand(this, "MotionStreak", 2 * m_points.size(), m_parentToWorld, std::move(gpu));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/renderer.h"
 
 namespace engine {
@@ -135,7 +136,27 @@ void ProgressTimer::updateBar() {
 }
 
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (!m_vertices.empty()) renderer.addCommand(this, "ProgressTimer", m_vertices.size(), nodeToWorld);
+    if (m_vertices.empty()) return;
+    GpuDraw gpu;
+    Texture2D* texture = m_sprite->getTexture();
+    if (texture && texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) {
+        gpu.texture = texture;
+        gpu.blend = m_sprite->getBlendFunc();
+        // The region is a fan around its first vertex; each point samples the sprite's rectangle
+        // where it lies in the timer.
+        const Rect& rect = m_sprite->getTextureRect();
+        const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
+        const float w = m_contentSize.width, h = m_contentSize.height;
+        const Color4B color = premultiplied(getDisplayedColor(), getDisplayedOpacity());
+        auto vertex = [&](const Vec2& p) {
+            return DrawVertex{nodeToWorld.apply(p), color, (rect.origin.x + p.x / w * rect.size.width) / tw,
+                              (rect.origin.y + (1 - p.y / h) * rect.size.height) / th};
+        };
+        for (size_t i = 1; i + 1 < m_vertices.size(); ++i)
+            gpu.triangles.insert(gpu.triangles.end(),
+                                 {vertex(m_vertices[0]), vertex(m_vertices[i]), vertex(m_vertices[i + 1])});
+    }
+    renderer.addCommand(this, "ProgressTimer", m_vertices.size(), nodeToWorld, std::move(gpu));
 }
 
 }  // namespace engine

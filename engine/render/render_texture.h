@@ -4,9 +4,12 @@
 // children of the node (the sprite is centred on the node's position and flipped vertically, as a
 // target's rows run bottom to top).
 //
-// Nothing is rasterised: the texture's pixels are a flat fill of the last clear colour (transparent
-// black at first). saveToFile writes those pixels as PNG data, whatever the file name's extension,
-// through a temporary file renamed into place; a relative name is put in the writable path.
+// With a GL device current when the target is made, the target is a framebuffer object (colour
+// texture and an 8-bit stencil): clearing clears it, end() draws the recording into it, the sprite
+// shows it, and newImage and saveToFile read its pixels back. Without one nothing is rasterised and
+// the pixels are a flat fill of the last clear colour (transparent black at first). saveToFile
+// writes PNG data, whatever the file name's extension, through a temporary file renamed into place;
+// a relative name is put in the writable path.
 
 #include <functional>
 #include <memory>
@@ -65,7 +68,10 @@ class RenderTexture : public Node {
     RenderTexture() = default;
 
   private:
+    class Framebuffer;
+
     Sprite* m_sprite = nullptr;
+    std::unique_ptr<Framebuffer> m_framebuffer;
     PixelFormat m_format = PixelFormat::RGBA8888;
     unsigned int m_depthStencilFormat = 0;
     Color4F m_clearColor{0, 0, 0, 0};

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/render/gl_program_state.h"
 #include "engine/render/sprite_frame.h"
@@ -213,7 +215,38 @@ GLProgram* Sprite::getGLProgram() const {
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!m_texture) return;
     if (m_programState) m_programState->apply(nodeToWorld);
-    renderer.addCommand(this, "Sprite", 4, nodeToWorld);
+    GpuDraw gpu;
+    gpu.texture = m_texture;
+    gpu.programState = m_programState;
+    gpu.blend = m_blendFunc;
+    appendQuad(gpu.triangles, quad(nodeToWorld).data());
+    renderer.addCommand(this, "Sprite", 4, nodeToWorld, std::move(gpu));
+}
+
+std::array<DrawVertex, 4> Sprite::quad(const AffineTransform& nodeToWorld) const {
+    const Vec2 origin = getOffsetPosition();
+    const Size shown = m_rectRotated ? Size(m_rect.size.height, m_rect.size.width) : m_rect.size;
+    const float width = float(m_texture->getPixelsWide()), height = float(m_texture->getPixelsHigh());
+    const float left = m_rect.origin.x / width, right = (m_rect.origin.x + m_rect.size.width) / width;
+    const float top = m_rect.origin.y / height, bottom = (m_rect.origin.y + m_rect.size.height) / height;
+    // Texture coordinates of the shown corners, counter-clockwise from bottom-left; a rotated
+    // rectangle was stored turned a quarter clockwise.
+    std::array<std::pair<float, float>, 4> uv =
+        m_rectRotated ? std::array<std::pair<float, float>, 4>{{{left, top},
+                                                                {left, bottom},
+                                                                {right, bottom},
+                                                                {right, top}}}
+                      : std::array<std::pair<float, float>, 4>{
+                            {{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+    if (m_flippedX) std::swap(uv[0], uv[1]), std::swap(uv[2], uv[3]);
+    if (m_flippedY) std::swap(uv[0], uv[3]), std::swap(uv[1], uv[2]);
+    const Color4B color = premultiplied(getDisplayedColor(), getDisplayedOpacity());
+    const Vec2 corners[4] = {origin, Vec2(origin.x + shown.width, origin.y),
+                             Vec2(origin.x + shown.width, origin.y + shown.height),
+                             Vec2(origin.x, origin.y + shown.height)};
+    std::array<DrawVertex, 4> out;
+    for (size_t i = 0; i < 4; ++i) out[i] = {nodeToWorld.apply(corners[i]), color, uv[i].first, uv[i].second};
+    return out;
 }
 
 }  // namespace engine

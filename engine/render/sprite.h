@@ -7,13 +7,16 @@
 //   missing; create() gives an empty sprite (no texture, zero size) that draws nothing.
 // - setTexture(texture) shows the whole new texture (rect and content size follow it); setTextureRect
 //   keeps the texture. setSpriteFrame takes the frame's texture, rect, rotation, offset and size.
-// - A sprite with a texture draws one command of 4 vertices per frame (kind "Sprite").
+// - A sprite with a texture draws one command of 4 vertices per frame (kind "Sprite"): two triangles
+//   of its rectangle of the texture, in its displayed colour and opacity, with its blend function.
 
+#include <array>
 #include <string>
 
 #include "engine/base/geometry.h"
 #include "engine/render/blend_func.h"
 #include "engine/scene/node.h"
+#include "engine/scene/renderer.h"
 
 namespace engine {
 
@@ -100,6 +103,8 @@ class Sprite : public Node {
     Sprite();
 
   private:
+    // The shown rectangle's corners in world coordinates, counter-clockwise from bottom-left.
+    std::array<DrawVertex, 4> quad(const AffineTransform& nodeToWorld) const;
     // Takes `texture` without touching the rectangle.
     void replaceTexture(Texture2D* texture);
     void applyRect(const Rect& rect, bool rotated, const Size& untrimmedSize, const Vec2& frameOffset);

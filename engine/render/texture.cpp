@@ -1,14 +1,28 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
+
+#include "engine/render/gl_device.h"
 #include "engine/render/image.h"
 
 namespace engine {
+
+namespace {
+std::atomic<uint64_t> s_nextSerial{1};
+}  // namespace
+
+Texture2D::Texture2D() : m_serial(s_nextSerial++) {}
+
+Texture2D::~Texture2D() {
+    if (GLDevice* device = GLDevice::current()) device->forgetTexture(m_serial);
+}
 
 bool Texture2D::initWithImage(const Image* image) {
     if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return false;
     m_pixelsWide = image->getWidth();
     m_pixelsHigh = image->getHeight();
     m_pixels = image->getData();
+    ++m_revision;
     return true;
 }
 
@@ -17,6 +31,7 @@ bool Texture2D::initWithData(std::vector<uint8_t> rgba, int width, int height) {
     m_pixelsWide = width;
     m_pixelsHigh = height;
     m_pixels = std::move(rgba);
+    ++m_revision;
     return true;
 }
 
@@ -29,6 +44,7 @@ void Texture2D::fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
         m_pixels[i + 2] = b;
         m_pixels[i + 3] = a;
     }
+    ++m_revision;
 }
 
 void Texture2D::setAntiAliasTexParameters() {

@@ -2,8 +2,10 @@
 // Textures and the texture cache.
 //
 // Texture2D holds a picture's size in pixels, its content size in points (one point per pixel: the
-// engine has no content scale), the decoded RGBA pixels when the picture was decoded (PNG; JPEG and
-// GIF give the size only), and its sampling parameters, which are recorded, not applied.
+// engine has no content scale), the decoded RGBA pixels when the picture was decoded (PNG and JPEG;
+// GIF gives the size only), and its sampling parameters. The GL backend uploads the pixels at the
+// first draw and again after they change (the revision counts changes); a texture that is gone
+// drops its GL copy.
 //
 // TextureCache is one per process, not owned by the Director: reach it with TextureCache::getInstance()
 // (destroyInstance drops it, for tests). Its promises:
@@ -53,7 +55,8 @@ struct TexParams {
 
 class Texture2D : public Ref {
   public:
-    Texture2D() = default;
+    Texture2D();
+    ~Texture2D() override;
 
     // Takes the size (and pixels, when decoded) of `image`; false for an empty image.
     bool initWithImage(const Image* image);
@@ -80,6 +83,10 @@ class Texture2D : public Ref {
     void setAliasTexParameters();
     bool hasPremultipliedAlpha() const { return true; }
 
+    // A number no other texture of the process has, and how many times the pixels were replaced.
+    uint64_t getSerial() const { return m_serial; }
+    unsigned getRevision() const { return m_revision; }
+
     // The cache key (full path) this texture was loaded from; empty for generated textures.
     const std::string& getPath() const { return m_path; }
     void setPath(const std::string& path) { m_path = path; }
@@ -90,6 +97,8 @@ class Texture2D : public Ref {
     std::vector<uint8_t> m_pixels;
     TexParams m_params;
     std::string m_path;
+    uint64_t m_serial;
+    unsigned m_revision = 0;
 };
 
 class TextureCache {

@@ -1,16 +1,44 @@
 #pragma once
 // The recording renderer: a frame's visit hands it one command per drawing node, in tree order;
-// endFrame sorts them by global z (stable, so tree order breaks ties) into the draw order.
-// Nothing here touches a GPU; tests and tools read the commands, the draw calls and the vertices.
+// endFrame sorts them by global z (stable, so tree order breaks ties) into the draw order and, when a
+// backend is attached, hands the sorted commands to it to execute (the GL backend draws them).
+// Tests and tools read the commands, the draw calls and the vertices either way.
+//
+// A command carries what a GPU needs in `gpu`: triangles in world coordinates with premultiplied
+// colours and texture coordinates, the texture, the shader state and the blend function; clipping
+// markers carry their stencil settings. A command with no triangles draws nothing.
 
 #include <string>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
+#include "engine/base/ref_ptr.h"
+#include "engine/render/blend_func.h"
 
 namespace engine {
 
 class Node;
+
+// One vertex as the GPU takes it: world position, premultiplied colour, texture coordinates (v runs
+// down the texture's rows, 0 at its first row).
+struct DrawVertex {
+    Vec2 position;
+    Color4B color;
+    float u = 0, v = 0;
+};
+
+struct GpuDraw {
+    std::vector<DrawVertex> triangles;  // three vertices per triangle
+    RefPtr<Ref> texture;                // the Texture2D sampled; null draws the colours alone
+    RefPtr<Ref> programState;           // the GLProgramState drawn with; null: the built-in program
+    BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    // Clipping markers: whether the content shows outside the stencil, and the stencil's alpha
+    // threshold (its pixels at or below it do not count; 1 lets every drawn pixel count).
+    bool inverted = false;
+    float alphaThreshold = 1;
+};
 
 struct DrawCommand {
     const Node* node;  // valid only until the frame's autorelease pool empties
@@ -19,16 +47,28 @@ struct DrawCommand {
     float globalZ;
     unsigned long order;  // position in the tree walk
     AffineTransform transform;
+    GpuDraw gpu;
+};
+
+// Executes a frame's sorted commands (a GL target, for one).
+class RenderBackend {
+  public:
+    virtual ~RenderBackend() = default;
+    virtual void execute(const std::vector<DrawCommand>& commands) = 0;
 };
 
 class Renderer {
   public:
     void beginFrame();
-    // Records one draw call of `vertices` vertices for `node`.
+    // Records one draw call of `vertices` vertices for `node`, with what a GPU needs to draw it.
     void addCommand(const Node* node, const std::string& kind, size_t vertices,
-                    const AffineTransform& transform);
-    // Sorts the frame's commands into draw order.
+                    const AffineTransform& transform, GpuDraw gpu = {});
+    // Sorts the frame's commands into draw order and hands them to the backend, if any.
     void endFrame();
+
+    // The backend that executes each frame (not owned; null: record only).
+    void setBackend(RenderBackend* backend) { m_backend = backend; }
+    RenderBackend* getBackend() const { return m_backend; }
 
     // The next number of the tree walk.
     unsigned long nextOrder() { return ++m_order; }
@@ -42,6 +82,16 @@ class Renderer {
     std::vector<DrawCommand> m_commands;
     unsigned long m_order = 0;
     unsigned long m_frames = 0;
+    RenderBackend* m_backend = nullptr;
 };
+
+// Appends the two triangles of a quad given by its corners counter-clockwise from bottom-left.
+void appendQuad(std::vector<DrawVertex>& out, const DrawVertex quad[4]);
+// The quad of the local rectangle `rect` through `toWorld`, in one colour, without texture.
+void appendRect(std::vector<DrawVertex>& out, const Rect& rect, const AffineTransform& toWorld,
+                const Color4B& color);
+// The premultiplied form of a colour at an opacity of `opacity` (0..255).
+Color4B premultiplied(const Color3B& color, uint8_t opacity);
+Color4B premultiplied(const Color4F& color, uint8_t opacity = 255);
 
 }  // namespace engine

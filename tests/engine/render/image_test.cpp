@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, ImageSizeTest,
     ::testing::Values(SizeCase{"box_40x30.png", Image::Format::PNG, 40, 30, true},
                       SizeCase{"gray_5x7.png", Image::Format::PNG, 5, 7, true},
-                      SizeCase{"photo_17x9.jpg", Image::Format::JPG, 17, 9, false},
+                      SizeCase{"photo_17x9.jpg", Image::Format::JPG, 17, 9, true},
                       SizeCase{"anim_21x13.gif", Image::Format::GIF, 21, 13, false},
                       SizeCase{"picture_png_inside.jpg", Image::Format::PNG, 40, 30, true},
-                      SizeCase{"photo_jpeg_inside.png", Image::Format::JPG, 33, 65, false}));
+                      SizeCase{"photo_jpeg_inside.png", Image::Format::JPG, 33, 65, true}));
 
 TEST(ImageTest, PngPixelsAreRgbaRowsFromTheTop) {
     Image image;
@@ -125,9 +125,9 @@ TEST(ImageTest, SavedPngReadsBackAndLeavesNoTemporaryFile) {
 TEST(ImageTest, NothingToSaveWithoutPixels) {
     testing_support::TempDir dir;
     testing_support::LogCapture log;
-    Image jpeg;
-    ASSERT_TRUE(jpeg.initWithImageFile(fixture("photo_17x9.jpg")));
-    EXPECT_FALSE(jpeg.saveToFile(dir.path() + "copy.png"));
+    Image gif;
+    ASSERT_TRUE(gif.initWithImageFile(fixture("anim_21x13.gif")));
+    EXPECT_FALSE(gif.saveToFile(dir.path() + "copy.png"));
     EXPECT_TRUE(filesIn(dir.path()).empty());
 }
 

@@ -40,7 +40,7 @@ TEST_F(TextureCacheTest, SizesComeFromTheContentWhateverTheName) {
     EXPECT_EQ(cache()->addImage("picture_png_inside.jpg")->getContentSize(), Size(40, 30));
     Texture2D* jpeg = cache()->addImage("photo_17x9.jpg");
     EXPECT_EQ(jpeg->getContentSize(), Size(17, 9));
-    EXPECT_FALSE(jpeg->hasPixels());
+    EXPECT_TRUE(jpeg->hasPixels());
     EXPECT_EQ(cache()->addImage("anim_21x13.gif")->getContentSize(), Size(21, 13));
 }
 
