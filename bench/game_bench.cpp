@@ -4,13 +4,15 @@
 //   50 and 200 creatures, against a bare Chipmunk step (3 x 1/180 s) of a copy of the same bodies;
 // - the touch event in which a stroke cuts the plate, as a share of a 60 Hz frame;
 // - CConfig::OnLoadLevelData against reading the level's shape file and a bare RapidJSON parse of it;
-// - the frame in which the loading scene builds the game scene, after its loads have finished.
+// - the frame in which the loading scene builds the game scene, after its loads have finished, and
+//   the worst of the three frames after it.
 // Each ratio is printed as the counter "ratio" (or "frame_share" for the cut) of the measure's row.
 
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -359,9 +362,10 @@ BENCHMARK(BM_LevelLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // --- the frame that builds the game scene
 
-// From a fresh start, the loading scene of the game target loads its pictures and armatures; the
-// frame in which it builds the game scene is timed.
+// From a fresh start, the loading scene of the game target loads its pictures and armatures, frames
+// coming at 60 Hz; the frame in which it builds the game scene is timed.
 void BM_SceneBuildFrame(benchmark::State& state) {
+    double worstAfter = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto rig = std::make_unique<Rig>();
@@ -372,18 +376,26 @@ void BM_SceneBuildFrame(benchmark::State& state) {
         double took = -1;
         const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
         while (!_scene && Clock::now() < deadline) {
-            TextureCache::getInstance()->waitForQueuedLoads();
+            // Frames come at 60 Hz while the workers decode, as on a device.
+            std::this_thread::sleep_for(std::chrono::microseconds(16667));
             const Clock::time_point start = Clock::now();
             Rig::frame();
             took = secondsSince(start);
         }
         if (!_scene) state.SkipWithError("the loading scene never built the game scene");
         state.SetIterationTime(took);
+        // The frames of the fade that follow, where the scene enters.
+        for (int i = 0; i < 3; ++i) {
+            const Clock::time_point start = Clock::now();
+            Rig::frame();
+            worstAfter = std::max(worstAfter, secondsSince(start));
+        }
         rig.reset();
         state.ResumeTiming();
     }
+    state.counters["worst_next_ms"] = worstAfter * 1e3;
 }
-BENCHMARK(BM_SceneBuildFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneBuildFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -26,12 +26,12 @@
 // HelloWorld_build.cpp (level build), HelloWorld_panel.cpp (panel buttons and replay),
 // HelloWorld_outline.cpp (plate outline), HelloWorld_plate.cpp (plate pieces), HelloWorld_stroke.cpp
 // (touches and the stroke), HelloWorld_geometry.cpp (line and polygon geometry), HelloWorld_cut.cpp
-// (the cut), HelloWorld_creatures.cpp (one creature), HelloWorld_spawn.cpp (the level's creatures and
-// respawns), HelloWorld_kinds.cpp, _forms, _speed, _skunk, _clones, _trains and _contacts (the
-// creature kinds' behaviours), HelloWorld_score.cpp, _shatter and _score_older (the settle of a cut:
-// score, progress ring, win test), HelloWorld_hud.cpp (pause menu, labels, countdown), and
-// HelloWorld_later.cpp (stand-ins of behaviours still to be built).
-// Main thread only.
+// (the cut), HelloWorld_preload.cpp (the pictures a build shows), HelloWorld_creatures.cpp (one
+// creature), HelloWorld_spawn.cpp (the level's creatures and respawns), HelloWorld_kinds.cpp, _forms,
+// _speed, _skunk, _clones, _trains and _contacts (the creature kinds' behaviours),
+// HelloWorld_score.cpp, _shatter and _score_older (the settle of a cut: score, progress ring, win
+// test), HelloWorld_hud.cpp (pause menu, labels, countdown), and HelloWorld_later.cpp (stand-ins of
+// behaviours still to be built). Main thread only.
 
 #include <memory>
 #include <string>
@@ -80,6 +80,9 @@ class HelloWorld : public engine::Layer {
     static engine::Scene* createScene();
     // A new game layer, or null when its initialisation fails.
     static HelloWorld* create();
+    // The pictures a level build of `theme` shows at once (HelloWorld_preload.cpp): the loading scene
+    // decodes them ahead, so the frame that builds the game scene decodes none.
+    static std::vector<std::string> BuildPictures(int theme);
 
     // Builds the layer tree and the level; false only when the engine's layer init fails.
     bool init() override;

@@ -93,6 +93,8 @@ class CConfig : public engine::Layer {
     void GetCsvForAniNum(int row);
     // Loads the star thresholds and the timed levels of levels 1..250.
     void OnLoadAllLevelDatas();
+    // The theme of classic level `level` in the level table (0 when the table lacks it).
+    int GetLevelTheme(int level);
     // Stars (0..3) that `score` earns on `level`.
     int GetLevelStarByScore(int level, int score);
     // Draws a new arcade sequence and resets the run.

@@ -89,6 +89,10 @@ void CConfig::OnLoadAllLevelDatas() {
     }
 }
 
+int CConfig::GetLevelTheme(int level) {
+    return levelTable().getInt(level + 1, kColTheme);
+}
+
 int CConfig::GetLevelStarByScore(int level, int score) {
     if (level < 1 || level > kLevelCount || score < 1) return 0;
     const std::size_t index = static_cast<std::size_t>(level - 1);

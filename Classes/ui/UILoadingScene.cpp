@@ -1,21 +1,41 @@
 // The loading scene's construction and the files it loads for each target.
 #include "ui/UILoadingScene.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scenefile/scene_file_loader.h"
+#include "game/HelloWorld.h"
 #include "resources/CConfig.h"
 
 using namespace engine;
 
 namespace {
+// Level themes: grassland, desert, jungle, ice world, volcano.
+constexpr int kThemeCount = 5;
+
 // The pictures every map target loads after the page pictures.
 void appendMapPictures(std::vector<std::string>& images) {
     for (int i = 1; i <= 3; ++i) images.push_back(formatString("LevelMap/xg_wind_%d.png", i));
     images.push_back("LevelMap/lastPic.png");
     images.push_back("LevelMap/xg_comsoon.png");
     images.push_back("LevelMap/xg_btn_weijiesuo.png");
+}
+
+// What the game scene's build shows at once: for a classic level its theme's, for an arcade stage,
+// whose theme is drawn by the build, every theme's.
+void appendBuildPictures(std::vector<std::string>& images) {
+    CConfig* config = CConfig::GetInstance();
+    const bool arcade = config->m_iGameMode == ENM_MODE_ARCADE;
+    const int first = arcade ? 0 : config->GetLevelTheme(config->m_iCurrentLevel);
+    const int last = arcade ? kThemeCount - 1 : first;
+    for (int theme = first; theme <= last; ++theme) {
+        for (const std::string& picture : HelloWorld::BuildPictures(theme)) {
+            if (std::find(images.begin(), images.end(), picture) == images.end()) images.push_back(picture);
+        }
+    }
 }
 
 // The armatures of the level map's scenery.
@@ -102,6 +122,7 @@ void UILoadingScene::InitData(SCENENAMES target) {
                  {"duang1", "ani_bag", "ani_snow", "ani_ufo1", "ani_flash1", "ani_shuijing"}) {
                 m_vArmatureFiles.push_back(formatString("Animal/%s.ExportJson", name));
             }
+            appendBuildPictures(m_vImageFiles);
             break;
     }
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,7 +79,10 @@ TEST_P(LoadingCounts, EachTargetAsksForItsFiles) {
     UILoadingScene* layer = run(c.target);
     ASSERT_NE(layer, nullptr);
     const size_t pages = pagesOf(layer).size();
-    EXPECT_EQ(layer->m_vImageFiles.size() - pages, c.otherPictures);
+    const size_t built = c.target == SCENE_GAME
+                             ? HelloWorld::BuildPictures(CConfig::GetInstance()->GetLevelTheme(100)).size()
+                             : 0;
+    EXPECT_EQ(layer->m_vImageFiles.size() - pages - built, c.otherPictures) << "besides what the build shows";
     EXPECT_EQ(layer->m_vArmatureFiles.size(), c.armatures);
     EXPECT_EQ(pages, c.target == SCENE_GAME ? 0u : 6u) << "the backdrop and pages 7 to 11";
 
@@ -253,7 +258,8 @@ TEST_F(LoadingScene, LeavesOnlyAtTheLastCompletionEvenWhenPicturesAreCachedAlrea
     }
     UILoadingScene* layer = run(SCENE_GAME);
     ASSERT_TRUE(frameUntil([&] { return layer->m_iTotalNum > 0; }));
-    ASSERT_EQ(layer->m_iTotalNum, 27);
+    ASSERT_EQ(layer->m_iTotalNum, static_cast<int>(layer->m_vImageFiles.size()) + 21)
+        << "every picture and the 21 armatures";
     EXPECT_GE(layer->m_iLoadedNum, 6) << "the cached pictures completed inside their requests";
     // How soon the workers answer is up to the machine; while any load is out, the scene stays.
     if (layer->m_iLoadedNum < layer->m_iTotalNum) {
@@ -293,5 +299,63 @@ TEST_F(LoadingScene, LoadsThatFinishAfterTheSceneIsGoneReachNothing) {
     harness().advance(0.5f);
     EXPECT_EQ(director()->getRunningScene(), elsewhere);
 }
+
+// The game target loads, besides the creatures, every picture the level's build shows, so the frame
+// that builds the game scene decodes none: for a classic level of each theme, and an arcade stage,
+// whose theme the build draws.
+struct BuildCase {
+    const char* what;
+    int theme;  // of the classic level; -1 for an arcade stage
+};
+
+class GameBuildPictures : public LoadingScene, public ::testing::WithParamInterface<BuildCase> {
+  protected:
+    // The shipped pictures the texture cache holds (labels' own textures are none of them).
+    static std::set<std::string> cachedPictures() {
+        std::set<std::string> cached;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(PLATECUT_RESOURCES)) {
+            if (entry.path().extension() != ".png") continue;
+            const std::string picture = std::filesystem::relative(entry.path(), PLATECUT_RESOURCES).string();
+            if (engine::TextureCache::getInstance()->getTextureForKey(picture)) cached.insert(picture);
+        }
+        return cached;
+    }
+};
+
+TEST_P(GameBuildPictures, TheBuildDecodesNoPictureTheLoadingSceneLeftOut) {
+    const BuildCase& c = GetParam();
+    CConfig* config = CConfig::GetInstance();
+    if (c.theme < 0) {
+        config->m_iGameMode = ENM_MODE_ARCADE;
+    } else {
+        config->m_iGameMode = ENM_MODE_CLASSIC;
+        config->m_iCurrentLevel = 0;
+        for (int level = 1; level <= 250 && !config->m_iCurrentLevel; ++level) {
+            if (config->GetLevelTheme(level) == c.theme) config->m_iCurrentLevel = level;
+        }
+        ASSERT_NE(config->m_iCurrentLevel, 0) << "a shipped level of theme " << c.theme;
+    }
+    // What the loading scene loads for the game, loaded here at once.
+    UILoadingScene* loading = UILoadingScene::create();
+    loading->InitData(SCENE_GAME);
+    for (const std::string& file : loading->m_vImageFiles)
+        engine::TextureCache::getInstance()->addImage(file);
+    for (const std::string& file : loading->m_vArmatureFiles)
+        engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/snsHeads.plist");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("plist/qie3d.plist");
+    const std::set<std::string> loaded = cachedPictures();
+
+    harness().runScene(HelloWorld::createScene());
+    std::string decoded;
+    for (const std::string& picture : cachedPictures())
+        if (!loaded.count(picture)) decoded += " " + picture;
+    EXPECT_EQ(decoded, "") << c.what << ": pictures decoded by the build";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, GameBuildPictures,
+                         ::testing::Values(BuildCase{"grassland", 0}, BuildCase{"desert", 1},
+                                           BuildCase{"jungle", 2}, BuildCase{"ice world", 3},
+                                           BuildCase{"volcano", 4}, BuildCase{"arcade stage", -1}));
 
 }  // namespace

@@ -1,0 +1,42 @@
+// The pictures a level build shows at once: the blade's streak, the creatures' shadow and their
+// kinds' marks and particles, the prop bar, the HUD, the banner's placeholder, the tip font's page, and by
+// theme the plate, its borders, the sea and the fish. The loading scene decodes them ahead; a picture left
+// out is still decoded by the build, only in the frame that builds the scene.
+#include <iterator>
+
+#include "engine/base/log.h"
+#include "game/CreatureNodes.h"
+#include "game/HelloWorld.h"
+#include "shop/PropTable.h"
+
+using namespace engine;
+
+namespace {
+// Fish shadows by theme (see HuoshanLevel); the volcano has none.
+const char* const kThemeFish[] = {"LevelMap/NewFishes1.png", "LevelMap/tuying.png", "LevelMap/eyu.png",
+                                  "LevelMap/NewFishes.png"};
+}  // namespace
+
+std::vector<std::string> HelloWorld::BuildPictures(int theme) {
+    std::vector<std::string> pictures = {"qiege/blade.png", kShadowPicture, "ui_res/bag1.png",
+                                         "ui_res/bag3.png", "res/banner_ad.png", "plist/velmarinto.png",
+                                         // the kinds' marks sheet, the mole's dust and the skunk's cloud
+                                         "plist/animal_marks.png", "Animal/dishu.png", "Animal/pi.png",
+                                         // the HUD's pause menu, in either mode, and the progress ring
+                                         "ui_res/btn_zant.png", "ui_res/btn_music_on.png",
+                                         "ui_res/btn_music_off.png", "ui_res/btn_zt_retry.png",
+                                         "ui_res/btn_home.png", "ui_res/btn_home_1.png", "ui_res/probg.png",
+                                         "ui_res/pro.png", "ui_res/proget.png", "ui_res/prodot.png"};
+    for (const STPropInfo& prop : kPropTable) {
+        pictures.push_back(prop.normal);
+        pictures.push_back(prop.grey);
+    }
+    pictures.push_back(formatString("levels/map_texture%d.png", theme));
+    for (int variant = 0; variant < 2; ++variant)
+        pictures.push_back(formatString("qiege/profile_border%d_%d.png", theme, variant));
+    pictures.push_back(formatString("qiege/steel_border%d_0.png", theme));
+    for (int layer = 0; layer < 2; ++layer)
+        pictures.push_back(formatString("qiege/wave/bg_wave%d_%d.png", theme, layer));
+    if (theme >= 0 && theme < static_cast<int>(std::size(kThemeFish))) pictures.push_back(kThemeFish[theme]);
+    return pictures;
+}
