@@ -125,11 +125,12 @@ void HelloWorld::LinesliceLogic(Vec2 from, Vec2 to) {
     ::sort(hits.points, hits.tags, from, 0, hits.count - 1);
     for (int i = 0; i < hits.count; ++i) {
         const int tag = hits.tags[i];
-        // An edge crossed again (in and out by one edge), or one the last cut took away, ends the
-        // segment.
+        // An edge crossed again (in and out by one edge) ends the segment. A tag that is no edge of
+        // the outline (one the last cut took away, a 3D steel side, a prop) is passed over: the
+        // edges behind it are still crossed.
         if (holds(m_vCutEdgeTags, tag)) return;
         const auto edge = std::find(m_vShapeEdgeIds.begin(), m_vShapeEdgeIds.end(), tag);
-        if (edge == m_vShapeEdgeIds.end()) return;
+        if (edge == m_vShapeEdgeIds.end()) continue;
         const int k = static_cast<int>(edge - m_vShapeEdgeIds.begin());
         m_vCutEdgeTags.push_back(tag);
         m_vCutPoints.push_back(hits.points[i]);

@@ -336,6 +336,32 @@ TEST_F(Cut, AChordThatLeavesTheConcavePlateStaysRefusedWhileSteelRulesApply) {
     EXPECT_TRUE(m_layer->SliceJudge()) << "with the saw the same chord is cut";
 }
 
+TEST_F(Cut, ShapesThatAreNoEdgeOfTheOutlineArePassedOver) {
+    struct Case {
+        const char* what;
+        Vec2 from, to;  // a shape tagged like an edge, across the stroke's one segment
+    };
+    const Case cases[] = {{"before the plate", Vec2(90, 450), Vec2(90, 550)},
+                          {"on the plate, between the edges", Vec2(300, 450), Vec2(300, 550)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        square();
+        addCreature(m_layer, Vec2(320, 650));
+        PhysicsBody* body = PhysicsBody::createEdgeSegment(c.from, c.to);
+        body->setDynamic(false);
+        body->getFirstShape()->setTag(4000);
+        Node* side = Node::create();
+        side->setPhysicsBody(body);
+        m_layer->m_pPlayLayer->addChild(side);
+        harness().frame();
+        harness().touchBegan(Vec2(60, 500));
+        harness().touchMoved(Vec2(580, 500));  // one segment over the shape and both edges
+        harness().touchEnded(Vec2(580, 500));
+        EXPECT_EQ(config()->m_iCutCount, 1);
+        EXPECT_NEAR(standingArea(m_layer), 80000, 0.5);
+    }
+}
+
 TEST_F(Cut, AChordWithoutItsEdgesSendsNothingDown) {
     square();
     m_layer->m_vCutPoints = {Vec2(119.5f, 500), Vec2(519.5f, 500)};
