@@ -1,6 +1,6 @@
 // The cut: each stroke segment is ray-cast through the scene's world. Steel stops the stroke; plate
 // edges become crossings, nearest first; two crossings form a chord, which must run inside the plate,
-// may not leave it on the way while steel rules apply, and must have every creature on one side.
+// may never leave it on the way, and must have every creature on one side.
 // A chord that passes is cut: the whole pieces outside the kept half go to the falling layer, the
 // pieces it crosses are clipped in two (static bodies tagged 101 that collide with nothing), and the
 // kept half becomes the outline. The falling layer is handed on to the score in the next action pass.
@@ -172,8 +172,9 @@ bool HelloWorld::SliceJudge() {
         forgetCrossings();
         return false;
     }
-    // A chord that leaves the plate on the way stays refused, crossings kept, while steel rules apply.
-    if (m_bSteelOn && IsXiaongjiaoForAllLine(b, a, m_vShapePoints)) return false;
+    // A chord that leaves the plate on the way would make an outline that crosses itself: it stays
+    // refused, crossings kept, with or without the steel rules.
+    if (IsXiaongjiaoForAllLine(b, a, m_vShapePoints)) return false;
 
     m_bStrokeArmed = false;
     JudgeShapeDown();

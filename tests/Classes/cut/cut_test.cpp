@@ -322,18 +322,31 @@ TEST_F(Cut, AChordOutsideThePlateIsForgotten) {
     harness().touchEnded(Vec2(450, 600));
 }
 
-TEST_F(Cut, AChordThatLeavesTheConcavePlateStaysRefusedWhileSteelRulesApply) {
-    level(game_testing::kLLevel);  // plate coordinates, the world 20 higher
-    const Vec2 up(0, 20);
-    m_layer->m_vCutPoints = {Vec2(100, 402) + up, Vec2(540, 182) + up};
-    m_layer->m_vCutEdgeTags = {300, 304};
-    m_layer->m_vCutEdgeIds = {0, 1, 4, 5};
-    EXPECT_FALSE(m_layer->SliceJudge());
-    EXPECT_EQ(m_layer->m_vCutPoints.size(), 2u) << "the crossings stay: the stroke is blocked";
-    EXPECT_FLOAT_EQ(static_cast<float>(standingArea(m_layer)), 188000);
+TEST_F(Cut, AChordThatLeavesTheConcavePlateStaysRefusedWithOrWithoutSteelRules) {
+    for (bool steelRules : {true, false}) {
+        SCOPED_TRACE(steelRules ? "steel rules" : "the saw");
+        level(game_testing::kLLevel);  // plate coordinates, the world 20 higher
+        m_layer->m_bSteelOn = steelRules;
+        const std::vector<Vec2> outline = m_layer->m_vShapePoints;
+        const Vec2 up(0, 20);
+        m_layer->m_vCutPoints = {Vec2(100, 402) + up, Vec2(540, 182) + up};
+        m_layer->m_vCutEdgeTags = {300, 304};
+        m_layer->m_vCutEdgeIds = {0, 1, 4, 5};
+        EXPECT_FALSE(m_layer->SliceJudge());
+        EXPECT_EQ(m_layer->m_vCutPoints.size(), 2u) << "the crossings stay: the stroke is blocked";
+        EXPECT_FLOAT_EQ(static_cast<float>(standingArea(m_layer)), 188000);
 
-    m_layer->m_bSteelOn = false;
-    EXPECT_TRUE(m_layer->SliceJudge()) << "with the saw the same chord is cut";
+        // Drawn: in over the arm's left edge, down inside, out over the bar's right edge; the chord
+        // between the two crossings runs over the notch.
+        level(game_testing::kLLevel);
+        m_layer->m_bSteelOn = steelRules;
+        press({Vec2(60, 422), Vec2(150, 422), Vec2(150, 250), Vec2(580, 202)});
+        EXPECT_EQ(m_layer->m_vCutPoints.size(), 2u) << "blocked";
+        harness().touchEnded(Vec2(580, 202));
+        EXPECT_EQ(config()->m_iCutCount, 0);
+        EXPECT_FLOAT_EQ(static_cast<float>(standingArea(m_layer)), 188000);
+        EXPECT_EQ(m_layer->m_vShapePoints, outline);
+    }
 }
 
 TEST_F(Cut, ShapesThatAreNoEdgeOfTheOutlineArePassedOver) {
