@@ -650,8 +650,8 @@ class HelloWorld : public engine::Layer {
     void touchDecorations(const engine::Vec2& at);
     // Cancels the stroke at every stone within its reach of the segment from the crossing to the finger.
     void stonesOnStroke(const engine::Vec2& crossing, const engine::Vec2& at);
-    // Cuts the plate along the judged chord a-b (`last` is the latest crossing).
-    void cutAlong(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& last);
+    // Cuts the plate along the judged chord a-b.
+    void cutAlong(const engine::Vec2& a, const engine::Vec2& b);
     // Splits every piece the segment from-to crosses.
     void splitCrossedPieces(const engine::Vec2& from, const engine::Vec2& to);
     // Frees the fenced creatures whose fences the cut left outside the plate.

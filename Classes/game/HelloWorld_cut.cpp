@@ -163,7 +163,6 @@ bool HelloWorld::SliceJudge() {
     if (m_vCutPoints.size() < 2) return false;
     const Vec2 a = m_vCutPoints[0];
     const Vec2 b = m_vCutPoints[1];
-    const Vec2 last = m_vCutPoints.back();
     const Vec2 chord = b - a;
     if (!IsPointInsideShape((a + b) / 2, m_vShapePoints) ||
         !IsPointInsideShape(a + chord * kChordInset, m_vShapePoints) ||
@@ -180,7 +179,7 @@ bool HelloWorld::SliceJudge() {
     JudgeShapeDown();
     GameFail(b);
     if (m_iCutState != 2 && m_bFailStop && m_bCanCut) {
-        cutAlong(a, b, last);
+        cutAlong(a, b);
     } else if (m_iCutState == 2 && m_iLevelId == 1) {
         showBothSidesHint(a, b);
     }
@@ -414,7 +413,7 @@ void HelloWorld::resumeTalker(Node* creature, const Vec2& velocity) {
     if (Node* bubble = creature->getChildByName("help")) bubble->removeFromParentAndCleanup(true);
 }
 
-void HelloWorld::cutAlong(const Vec2& a, const Vec2& b, const Vec2& last) {
+void HelloWorld::cutAlong(const Vec2& a, const Vec2& b) {
     laserEffectShow(a, b);
     CConfig::GetInstance()->m_iCutCount += 1;
     SoundManager::sharedSoundManager()->PlayEffect(kCutSound);
@@ -425,7 +424,8 @@ void HelloWorld::cutAlong(const Vec2& a, const Vec2& b, const Vec2& last) {
     m_pDownNode->addChild(DrawNode::create(), 0, "none");
 
     OtherShapeDown();
-    splitCrossedPieces(last, a);
+    // Along the chord itself: later crossings of a blocked stroke are no part of it.
+    splitCrossedPieces(b, a);
     m_bOutsideShape = false;
     releaseFencesOutsidePlate();
     if (Node* flash = m_pPlayLayer->getChildByName("faguang")) UpdateOneAni(flash, 2, a, b);

@@ -375,6 +375,21 @@ TEST_F(Cut, ShapesThatAreNoEdgeOfTheOutlineArePassedOver) {
     }
 }
 
+TEST_F(Cut, AJudgedChordSplitsThePiecesAlongItselfNotAlongALaterCrossing) {
+    // A stroke that has crossed a third edge (the top one) after its chord across the middle.
+    square();
+    addCreature(m_layer, Vec2(320, 650));
+    m_layer->m_vCutPoints = {Vec2(119.5f, 500), Vec2(519.5f, 500), Vec2(320, 699.5f)};
+    m_layer->m_vCutEdgeTags = {300, 302, 301};
+    m_layer->m_vCutEdgeIds = {0, 1, 2, 3, 1, 2};
+    EXPECT_TRUE(m_layer->SliceJudge());
+    ASSERT_EQ(m_layer->m_vKeptPieces.size(), 1u);
+    EXPECT_NEAR(standingArea(m_layer), 80000, 0.5);
+    EXPECT_NEAR(boundsOf(m_layer->m_vKeptPieces.at(0)).origin.y, 500, 1e-3);
+    ASSERT_TRUE(m_layer->m_pDownNode);
+    EXPECT_NEAR(areaOf(piecesTagged(m_layer->m_pDownNode, 10000)), 80000, 0.5);
+}
+
 TEST_F(Cut, AChordWithoutItsEdgesSendsNothingDown) {
     square();
     m_layer->m_vCutPoints = {Vec2(119.5f, 500), Vec2(519.5f, 500)};
