@@ -100,7 +100,11 @@ void CConfig::OnInitGameOverDataInfo() {
 }
 
 void CConfig::OnLoadData() {
-    if (ReturnDefault("diyici") == 0) {
+    int firstRunMark = 0;
+    if (!UserDefault::getInstance()->readIntegerForKey("diyici", firstRunMark)) {
+        // Unknown is not absent: a store that opens later may hold saves the defaults would overwrite.
+        log("CConfig: the saved settings cannot be read; the first-run defaults are not written");
+    } else if (firstRunMark == 0) {
         SetDefault("diyici", 1);
         SetDefault("bestScore", 1);
         for (int i = 0; i < 3; ++i) SetDefault(formatString("prop%d", i), 0);

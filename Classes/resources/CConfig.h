@@ -83,7 +83,8 @@ class CConfig : public engine::Layer {
     void pushHandle();
     // Record level and score 0, previous rank unknown (-1).
     void OnInitGameOverDataInfo();
-    // Loads the saved settings: first-run defaults, prop counts, coins and the no-ads flag.
+    // Loads the saved settings: first-run defaults (only into a store that could be read and has no
+    // first-run mark), prop counts, coins and the no-ads flag.
     void OnLoadData();
 
     // Level data (built with the level files).

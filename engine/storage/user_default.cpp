@@ -124,7 +124,8 @@ int UserDefault::runRecovering(Operation operation) {
     return rc;
 }
 
-bool UserDefault::load(const std::string& key, const char* kind, int columnType, StoredValue& out) {
+bool UserDefault::load(const std::string& key, const char* kind, int columnType, StoredValue& out,
+                       bool* readable) {
     std::lock_guard<std::mutex> lock(m_mutex);
     bool found = false;
     int rc = runRecovering([&] {
@@ -144,6 +145,7 @@ bool UserDefault::load(const std::string& key, const char* kind, int columnType,
         return SQLITE_OK;
     });
     if (!isSuccess(rc)) log("UserDefault: cannot read key '%s': %s", key.c_str(), sqlite3_errstr(rc));
+    if (readable) *readable = isSuccess(rc);
     return found;
 }
 
@@ -167,6 +169,13 @@ bool UserDefault::store(const std::string& key, const char* kind, const T& value
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
     StoredValue v;
     return load(key, "int", SQLITE_INTEGER, v) ? static_cast<int>(v.integer) : defaultValue;
+}
+
+bool UserDefault::readIntegerForKey(const std::string& key, int& value, int defaultValue) {
+    StoredValue v;
+    bool readable = false;
+    value = load(key, "int", SQLITE_INTEGER, v, &readable) ? static_cast<int>(v.integer) : defaultValue;
+    return readable;
 }
 
 bool UserDefault::setIntegerForKey(const std::string& key, int value) {

@@ -11,7 +11,8 @@
 //   mismatch (a float is not read back as a double, nor an int as a bool). Absent keys give the default.
 // - A database that is corrupt or cannot be read is logged, renamed aside to
 //   "UserDefault.sqlite.corrupt-<n>" (the first unused n from 1) and replaced by a fresh one. When no
-//   database can be opened at all, getters give their defaults and setters return false.
+//   database can be opened at all, getters give their defaults and setters return false;
+//   readIntegerForKey tells that case from an absent key.
 // - Safe to call from any thread. Do not carry the open database across fork(): call destroyInstance()
 //   before forking.
 
@@ -35,6 +36,9 @@ class UserDefault {
 
     // The int stored under `key`, or `defaultValue`.
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    // The int stored under `key` into `value` (`defaultValue` when there is none), and whether the
+    // settings could be read at all: false means nothing is known of the key, not that it is absent.
+    bool readIntegerForKey(const std::string& key, int& value, int defaultValue = 0);
     // Stores an int under `key`; true once it is on the disk.
     bool setIntegerForKey(const std::string& key, int value);
     // The bool stored under `key`, or `defaultValue`.
@@ -70,7 +74,9 @@ class UserDefault {
     void setAside(const std::string& path, int reason);
     template <typename Operation>
     int runRecovering(Operation operation);
-    bool load(const std::string& key, const char* kind, int columnType, StoredValue& out);
+    // Whether `key` holds a value of `kind`; `readable` (when given) tells whether the database was read.
+    bool load(const std::string& key, const char* kind, int columnType, StoredValue& out,
+              bool* readable = nullptr);
     template <typename T>
     bool store(const std::string& key, const char* kind, const T& value);
 

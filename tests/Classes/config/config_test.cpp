@@ -1,5 +1,6 @@
 // CConfig: construction defaults, the first run and a later run, the small helpers.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <set>
@@ -72,6 +73,56 @@ TEST_F(Config, ALaterRunReadsTheSavedValuesBack) {
     EXPECT_EQ(config->m_iJinbiNum, 250);
     EXPECT_EQ(settings()->getIntegerForKey("diyici"), 1);
     EXPECT_EQ(settings()->getIntegerForKey("prop0"), 3) << "the first-run defaults are not stored again";
+}
+
+// SQLite's default file system, except that the next `failures` opens of a database file fail with
+// an I/O error, as when the storage is not reachable yet at start-up.
+class FailingOpens {
+  public:
+    explicit FailingOpens(int failures) : m_base(sqlite3_vfs_find(nullptr)), m_failures(failures) {
+        m_vfs = *m_base;
+        m_vfs.zName = "failing-opens";
+        m_vfs.pAppData = this;
+        m_vfs.xOpen = &FailingOpens::open;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~FailingOpens() { sqlite3_vfs_unregister(&m_vfs); }
+    FailingOpens(const FailingOpens&) = delete;
+    FailingOpens& operator=(const FailingOpens&) = delete;
+
+  private:
+    static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = static_cast<FailingOpens*>(vfs->pAppData);
+        if (self->m_failures > 0 && (flags & SQLITE_OPEN_MAIN_DB)) {
+            --self->m_failures;
+            file->pMethods = nullptr;
+            return SQLITE_IOERR;
+        }
+        return self->m_base->xOpen(self->m_base, name, file, flags, outFlags);
+    }
+
+    sqlite3_vfs* m_base;
+    sqlite3_vfs m_vfs{};
+    int m_failures;
+};
+
+TEST_F(Config, SavesInAStoreThatOpensOnlyAfterTheFirstReadAreNotOverwritten) {
+    CConfig::GetInstance();
+    const std::map<std::string, int> saved = {
+        {"bestScore", 40}, {"prop0", 3}, {"prop1", 1}, {"bestjinbi", 250}};
+    for (const auto& [key, value] : saved) ASSERT_TRUE(settings()->setIntegerForKey(key, value));
+    CConfig::DestroyInstance();
+    UserDefault::destroyInstance();
+
+    {
+        FailingOpens failing(1);  // the first-run check finds the store shut; the next use opens it
+        CConfig* config = CConfig::GetInstance();
+        EXPECT_TRUE(harness().log().contains("the first-run defaults are not written"));
+        EXPECT_EQ(config->m_vPropNum, (std::vector<int>{3, 1, 0, 0}));
+        EXPECT_EQ(config->m_iJinbiNum, 250);
+    }
+    for (const auto& [key, value] : saved) EXPECT_EQ(settings()->getIntegerForKey(key, -1), value) << key;
+    EXPECT_EQ(settings()->getIntegerForKey("diyici"), 1);
 }
 
 TEST_F(Config, ALaterRunStartsAtARandomLevel) {

@@ -200,4 +200,20 @@ TEST_F(UserDefaultTest, WithoutAFolderSetsFailAndGetsGiveDefaults) {
     EXPECT_EQ(settings()->getIntegerForKey("k", 9), 1);
 }
 
+TEST_F(UserDefaultTest, AReadTellsASettingsStoreThatCannotBeReadFromAnAbsentKey) {
+    std::string gone = m_dir / "gone";
+    ASSERT_TRUE(FileUtils::getInstance()->setWritablePath(gone));
+    ASSERT_EQ(::rmdir(gone.c_str()), 0);
+    int value = 0;
+    EXPECT_FALSE(settings()->readIntegerForKey("k", value, 9)) << "nothing could be read";
+    EXPECT_EQ(value, 9);
+
+    ASSERT_EQ(::mkdir(gone.c_str(), 0755), 0);
+    EXPECT_TRUE(settings()->readIntegerForKey("k", value, 9)) << "read, and absent";
+    EXPECT_EQ(value, 9);
+    ASSERT_TRUE(settings()->setIntegerForKey("k", 1));
+    EXPECT_TRUE(settings()->readIntegerForKey("k", value, 9));
+    EXPECT_EQ(value, 1);
+}
+
 }  // namespace
