@@ -74,12 +74,13 @@ void GameApplication::applicationWillEnterForeground() {
     if (CConfig::GetInstance()->m_bSoundOn) AudioEngine::getInstance()->resumeBackgroundMusic();
 
     // The drawing surface may have been recreated while away: a game waiting for a revive video
-    // gives the revival up, and a game in play draws its outline again.
+    // gives the revival up unless the video's reward follows within a moment, and a game in play
+    // draws its outline again.
     Scene* scene = director->getRunningScene();
     if (scene && scene->getName() == "HelloWorld") {
         auto* layer = scene->getChildByName<HelloWorld*>("layer");
         if (layer && layer->m_bWaitVideo) {
-            layer->SkipToFail(0);
+            layer->awaitVideoAfterForeground();
         } else if (layer && layer->m_bPlaying) {
             layer->InitDrawPoints(layer->m_vShapePoints, layer->m_vShapeEdgeIds);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/HelloWorld.h"
+#include "resources/CConfig.h"
 
 namespace host {
 
@@ -9,14 +10,26 @@ std::string GameReport::afterFrame(const HelloWorld* layer) {
     if (layer != m_layer) {
         m_layer = layer;
         m_keptArea = layer ? layer->m_fLastKeptArea : 0;
+        m_resultTold = false;
         return "";
     }
-    if (!layer || layer->m_fLastKeptArea == m_keptArea) return "";
+    if (!layer) return "";
+    std::string lines;
     // The kept area is counted anew when a cut settles, and only then.
-    m_keptArea = layer->m_fLastKeptArea;
-    const float left = layer->m_fInitArea > 0 ? m_keptArea * 100 / layer->m_fInitArea : 0;
-    return engine::formatString("cut: level=%d left=%.1f%% score=%d coins=%d\n", layer->m_iLevelId, left,
-                                layer->m_iScore + layer->m_iArcadeScoreIn, layer->m_iGoldPro);
+    if (layer->m_fLastKeptArea != m_keptArea) {
+        m_keptArea = layer->m_fLastKeptArea;
+        const float left = layer->m_fInitArea > 0 ? m_keptArea * 100 / layer->m_fInitArea : 0;
+        lines += engine::formatString("cut: level=%d left=%.1f%% score=%d coins=%d\n", layer->m_iLevelId,
+                                      left, layer->m_iScore + layer->m_iArcadeScoreIn, layer->m_iGoldPro);
+    }
+    if (!m_resultTold && layer->m_bFinalFailure) {
+        m_resultTold = true;
+        const bool arcade = CConfig::GetInstance()->m_iGameMode == ENM_MODE_ARCADE;
+        lines += engine::formatString("result: level=%d mode=%s outcome=failed score=%d stars=0 coins=%d\n",
+                                      layer->m_iLevelId, arcade ? "arcade" : "classic",
+                                      layer->m_iScore + layer->m_iArcadeScoreIn, layer->m_iGoldPro);
+    }
+    return lines;
 }
 
 }  // namespace host

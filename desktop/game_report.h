@@ -1,6 +1,7 @@
 #pragma once
 // What the desktop host tells a person following a game on the command line: one "cut:" line for
-// every settled cut of the running level, with the share of the starting plate still standing.
+// every settled cut of the running level, with the share of the starting plate still standing, and
+// one "result:" line when the level is finally lost.
 
 #include <string>
 
@@ -16,6 +17,7 @@ class GameReport {
   private:
     const HelloWorld* m_layer = nullptr;
     float m_keptArea = 0;
+    bool m_resultTold = false;
 };
 
 }  // namespace host

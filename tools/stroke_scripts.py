@@ -4,8 +4,10 @@
 Each level's file is a touch script of the host (`game --touches FILE`): one touch a line, "TIME
 PHASE X Y", in seconds from the host's start and design coordinates. A stroke is a straight drag
 from outside the plate across it and out again, in moves of at most 10 units, two moves a frame.
-The level scene runs from about 4.6 s after the start (launch logo, loading, title, loading, fade),
-so the first stroke comes at 5.5 s. Run from anywhere; the output is committed.
+The level scene runs from about 4.6 s after the start (launch logo, loading, title, loading, fade).
+"level_N.txt" plays level N from 5.5 s on; "level_2_fail.txt" strokes through level 2's creatures as
+soon as its scene runs, while they still stand near their start points. Run from anywhere; the output
+is committed.
 
     tools/stroke_scripts.py            write the files
     tools/stroke_scripts.py --check    regenerate in memory; fail if the files differ
@@ -17,20 +19,22 @@ import sys
 sys.dont_write_bytecode = True  # no cache folder beside the committed tools
 from placeholder_images import write_or_check  # noqa: E402
 
-FIRST_STROKE = 5.5
 BETWEEN_STROKES = 1.5  # leaves the 0.8 s settle of a cut behind before the next one
 STEP = 10
 MOVE_SECONDS = 1 / 120
 
-# Per level: the strokes, each from a point outside the plate to another.
-LEVELS = {
-    1: [((320, 960), (320, 0)), ((0, 500), (640, 500)), ((200, 960), (200, 0)), ((440, 960), (440, 0))],
+# Per script: the time of its first stroke and its strokes, each from a point outside the plate to
+# another.
+SCRIPTS = {
+    "level_1": (5.5, [((320, 960), (320, 0)), ((0, 500), (640, 500)), ((200, 960), (200, 0)),
+                      ((440, 960), (440, 0))]),
+    "level_2_fail": (4.7, [((0, 545), (640, 545))]),
 }
 
 
-def script(strokes):
+def script(first, strokes):
     lines = ["# Strokes across the plate, played by the desktop host (made by tools/stroke_scripts.py)."]
-    time = FIRST_STROKE
+    time = first
     for (x0, y0), (x1, y1) in strokes:
         moves = max(1, math.ceil(math.hypot(x1 - x0, y1 - y0) / STEP))
         lines.append(f"{time:.4f} began {x0} {y0}")
@@ -44,7 +48,7 @@ def script(strokes):
 
 
 def files():
-    return [(f"strokes/level_{level}.txt", script(strokes)) for level, strokes in sorted(LEVELS.items())]
+    return [(f"strokes/{name}.txt", script(first, strokes)) for name, (first, strokes) in sorted(SCRIPTS.items())]
 
 
 if __name__ == "__main__":

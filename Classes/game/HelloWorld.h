@@ -30,8 +30,9 @@
 // creature), HelloWorld_spawn.cpp (the level's creatures and respawns), HelloWorld_kinds.cpp, _forms,
 // _speed, _skunk, _clones, _trains and _contacts (the creature kinds' behaviours),
 // HelloWorld_score.cpp, _shatter and _score_older (the settle of a cut: score, progress ring, win
-// test), HelloWorld_hud.cpp (pause menu, labels, countdown), and HelloWorld_later.cpp (stand-ins of
-// behaviours still to be built). Main thread only.
+// test), HelloWorld_hud.cpp (pause menu, labels, countdown), HelloWorld_fail.cpp and _fail_popup
+// (level failure), HelloWorld_revive.cpp and _revive_older (revival and video rewards), and
+// HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
 
 #include <memory>
 #include <string>
@@ -386,17 +387,54 @@ class HelloWorld : public engine::Layer {
     // The older red corners of the last ten seconds, on m_pBackLayer (nothing calls it).
     void GameTimeTen();
 
-    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
+    // --- level failure (HelloWorld_fail.cpp; the final popup in HelloWorld_fail_popup.cpp)
+    // The hit test of the stroke from the first crossing to `point`: the first creature within its
+    // radius dies (FailLater).
     void GameFail(engine::Vec2 point);
-    void GameSuccees(bool won);
+    // A creature was hit: play freezes and the revive step follows 1.7 s later (level 1: a hint).
+    void FailLater(engine::Node* creature);
+    // Time ran out: play freezes, creatures cheer, and the revive step follows 1.7 s later.
     void FailForTime();
+    // Blocks touches and runs the revive step 1.7 s later; the argument is not used.
+    void GameFailDownSpeed(float unused);
+    // Level 1's hint for a stroke through a creature; play goes on after 1 s.
+    void dieAndReborn(engine::Node* creature);
+    // Older helpers nothing calls: a random prop from a node, a number label, two empty hooks.
+    void PropAnimal(engine::Node* node);
+    void MenuNum(engine::Node* parent, int x, int y, int value);
+    void JinbiGengxin();
+    void BackToStart();
+    // Back from the background while a revive video is awaited: its reward may still be on its way,
+    // so the revival is given up only when none has come within a short grace time.
+    void awaitVideoAfterForeground();
+
+    // --- revival and video rewards (HelloWorld_revive.cpp; older forms in HelloWorld_revive_older.cpp)
+    // The revive step: the revive popup with its countdown when a video is ready and time is left,
+    // else the final failure.
+    void CryAndRecive();
+    // The revive popup's countdown tick (every 1 s); the argument is not used.
+    void ShowTime(float dt);
+    // The coin bonus of a watched video on a result panel: credited at once, then counted up.
+    void gain2000Coins();
+    // The bonus count-up, every frame.
+    void updateVideoCoin(float dt);
+    // Older revival forms nothing calls.
+    void ContinueGame();
+    void showRebornPose(engine::Node* creature);
+    void toContinueGame(engine::Node* node);
+    void OnBtnClick(engine::Ref* sender);
+    void UnityBtn();
+    void BackToHuiFu();
+
+    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
+    void GameSuccees(bool won);
+    void TimeBack();
     void initShadow();
     void t3dShow(std::vector<engine::Vec2> points);
     void HelpEveryAnimal();
     void HelpLevelInit();
     void addAnimals();
     void cancelShow(engine::Node* node);
-    void ShowTime(float dt);
     void InitAllProps(int id);
     void FishBoon(int mode);
     void explomScore(engine::Vec2 position, int coins);
@@ -604,6 +642,16 @@ class HelloWorld : public engine::Layer {
     // A revive video was started and its return is awaited; the revive popup started it.
     bool m_bWaitVideo = false;
     bool m_bReviveVideo = false;
+    // The creature whose hit ended the level (null, or gone from the level, when none).
+    engine::RefPtr<engine::Node> m_pDeadAnimal;
+    // Seconds left on the revive popup, and its countdown label (null without a popup).
+    int m_iReviveCount = 5;
+    engine::Node* m_pReviveCountLabel = nullptr;
+    // The final failure has run (it runs once per level).
+    bool m_bFinalFailure = false;
+    // Id of the coin count-up's sound, and the figure the video bonus's count-up ends on.
+    unsigned int m_iCoinSoundId = 0;
+    int m_iVideoCoinTarget = 0;
     // Play is frozen after a revival until the next tap.
     bool m_bWaitTapToPlay = false;
     // A tap may skip to the next arcade stage.

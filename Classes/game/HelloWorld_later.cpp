@@ -11,15 +11,8 @@
 
 using namespace engine;
 
-// STAND-IN (level failure): no stroke hits a creature.
-void HelloWorld::GameFail(Vec2 /*point*/) {}
-
-// STAND-IN (level failure): time running out only stops play.
-void HelloWorld::FailForTime() {
-    log("HelloWorld::FailForTime");
-    m_bPlaying = false;
-    m_bFailStop = false;
-}
+// STAND-IN (props in play): no slow-down runs to end.
+void HelloWorld::TimeBack() {}
 
 // STAND-IN (level success): the level is over and play stops.
 void HelloWorld::GameSuccees(bool won) {
@@ -27,11 +20,6 @@ void HelloWorld::GameSuccees(bool won) {
     m_bLevelOver = true;
     m_bWinCheck = false;
     m_bPlaying = false;
-}
-
-// STAND-IN (level failure).
-void HelloWorld::SkipToFail(int reason) {
-    log("HelloWorld::SkipToFail(%d)", reason);
 }
 
 // STAND-IN (walls and water): the water node stands where the water will be drawn.
@@ -60,14 +48,6 @@ void HelloWorld::addAnimals() {}
 
 // STAND-IN (result panels): nothing to skip.
 void HelloWorld::cancelShow(Node* /*node*/) {}
-
-// STAND-IN (revival): the revive countdown does not run yet.
-void HelloWorld::ShowTime(float /*dt*/) {}
-
-// STAND-IN (revival and video rewards).
-void HelloWorld::UnityBackGame() {
-    log("HelloWorld::UnityBackGame");
-}
 
 // STAND-IN (props in play).
 void HelloWorld::InitAllProps(int id) {

@@ -82,6 +82,20 @@ TEST_F(Host, TheShippedStrokesOfLevel1PrintALinePerCutAsThePlateShrinks) {
     EXPECT_LT(first, second);
 }
 
+TEST_F(Host, ALevelLostToAStrokeOrToTheClockEndsOnOneFailedResultLine) {
+    const HostRun hit = run(std::string("--headless --level 2 --seed 1 --seconds 8 --touches '") + PLATECUT_RESOURCES +
+                            "/strokes/level_2_fail.txt'");
+    ASSERT_EQ(hit.exitCode, 0) << hit.out;
+    const std::string lost2 = "result: level=2 mode=classic outcome=failed score=0 stars=0 coins=0\n";
+    ASSERT_TRUE(hit.has(lost2)) << hit.out;
+    EXPECT_EQ(hit.find(lost2, hit.find(lost2) + 1), std::string::npos) << "once";
+
+    // Level 18 has 90 s; left untouched it runs out, and time-up offers no revival.
+    const HostRun clock = run("--headless --level 18 --seed 1 --seconds 100");
+    ASSERT_EQ(clock.exitCode, 0) << clock.out;
+    EXPECT_TRUE(clock.has("result: level=18 mode=classic outcome=failed score=0 stars=0 coins=0\n")) << clock.out;
+}
+
 TEST_F(Host, BackgroundAndForegroundComeAtTheirTimes) {
     const HostRun r = run("--seconds 2 --background-at 1 --foreground-at 1.5");
     ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -87,7 +87,8 @@ TEST_P(RandomStrokes, NoCreatureEverLeavesTheKeptPlate) {
             }
         }
     }
-    EXPECT_GT(cuts, 10) << "the strokes hardly cut";
+    // A stroke through a creature ends its level, so some levels take fewer strokes.
+    EXPECT_GT(cuts, 5) << "the strokes hardly cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RandomStrokes, ::testing::Range(0, kShards));

@@ -45,6 +45,12 @@ class GameSceneTest : public GameTest {
         }
         return false;
     }
+    // How many times the analytics call `described` was made.
+    int sentCount(const std::string& described) const {
+        int n = 0;
+        for (const engine::AnalyticsRecord& record : m_analytics->records()) n += engine::describe(record) == described;
+        return n;
+    }
     // Whether any analytics call of this kind was made.
     bool sentAny(engine::AnalyticsCall call) const {
         for (const engine::AnalyticsRecord& record : m_analytics->records()) {

@@ -139,14 +139,15 @@ TEST_F(Hud, TheCountdownBeepsWarnsAtTenAndHandsOverToTheFailureOnce) {
     harness().advance(10.0f);
     EXPECT_EQ(layer->m_pLbTime->getString(), "0");
     EXPECT_EQ(played("sound/game_warning.mp3"), 9) << "9 down to 1";
-    EXPECT_EQ(logged("HelloWorld::FailForTime"), 0) << "0 shows for a second";
+    EXPECT_EQ(played("sound/fail.mp3"), 0) << "0 shows for a second";
 
     harness().advance(1.0f);
-    EXPECT_EQ(logged("HelloWorld::FailForTime"), 1);
+    EXPECT_EQ(played("sound/fail.mp3"), 1);
+    EXPECT_FALSE(m_bFailStop);
     EXPECT_EQ(scene()->getChildByName("timewarn"), nullptr);
     EXPECT_EQ(layer->m_iTimeLeft, 0);
     harness().advance(5.0f);
-    EXPECT_EQ(logged("HelloWorld::FailForTime"), 1);
+    EXPECT_EQ(played("sound/fail.mp3"), 1);
     EXPECT_EQ(layer->m_pLbTime->getString(), "0");
 }
 
@@ -166,7 +167,7 @@ TEST_F(Hud, ALevelWonWhilePausedStaysWonWhenTheMenuCloses) {
     EXPECT_EQ(named(layer, "tapToPlay"), 0) << "the menu closes";
     harness().advance(70.0f);
     EXPECT_EQ(layer->m_iTimeLeft, timeLeft) << "no countdown after the win";
-    EXPECT_EQ(logged("HelloWorld::FailForTime"), 0);
+    EXPECT_EQ(played("sound/fail.mp3"), 0);
     EXPECT_FALSE(layer->getChildByTag(1056)->isVisible());
 }
 

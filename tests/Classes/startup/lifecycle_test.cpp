@@ -83,10 +83,12 @@ TEST_F(Lifecycle, ForegroundWithTheSoundOffLeavesTheMusicPaused) {
     EXPECT_TRUE(AudioEngine::getInstance()->isBackgroundMusicPaused());
 }
 
-TEST_F(Lifecycle, ForegroundWhileWaitingForAReviveVideoFailsTheLevel) {
+TEST_F(Lifecycle, ForegroundWhileWaitingForAReviveVideoFailsTheLevelWhenNoRewardFollows) {
     RecordingGameLayer* layer = runGameScene();
     layer->m_bWaitVideo = true;
     goAwayAndBack();
+    EXPECT_TRUE(layer->calls.empty()) << "the reward may still be on its way";
+    harness().advance(1.1f);
     EXPECT_EQ(layer->calls, std::vector<std::string>{"SkipToFail(0)"});
 }
 
