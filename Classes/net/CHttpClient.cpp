@@ -18,6 +18,7 @@
 
 #include "engine/base/log.h"
 #include "engine/network/bounded_body.h"
+#include "engine/network/redirect_protocols.h"
 #include "engine/scene/director.h"
 #include "engine/scheduler/scheduler.h"
 #include "engine/storage/atomic_write.h"
@@ -167,7 +168,7 @@ class CURLRaii {
         check(curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L));
         if (!job.caFile.empty()) check(curl_easy_setopt(m_curl, CURLOPT_CAINFO, job.caFile.c_str()));
         check(curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, kAllowedProtocols));
-        check(curl_easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols));
+        check(curl_easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, engine::redirectProtocolsFor(job.url)));
         check(curl_easy_setopt(m_curl, CURLOPT_MAXREDIRS, kMaxRedirects));
         for (const std::string& line : job.headers) {
             curl_slist* longer = curl_slist_append(m_headers, line.c_str());

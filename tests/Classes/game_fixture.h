@@ -18,11 +18,13 @@
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
+#include "net/CCredentialStore.h"
 #include "net/CHttpClient.h"
 #include "net/CSNSManager.h"
 #include "net/CServiceHost.h"
 #include "resources/CConfig.h"
 #include "tests/support/harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace game_testing {
 
@@ -43,6 +45,8 @@ class GameTest : public ::testing::Test {
         resetGame();
         m_harness.reset();
         m_harness = std::make_unique<testing_support::Harness>(options);
+        // The credential key of a test lives apart from its writable folder, as on the desktop.
+        CCredentialStore::SetKeyFolder(m_keys.path());
     }
 
     // Runs frames until `done` holds, sleeping a little between them so that worker threads can
@@ -73,6 +77,7 @@ class GameTest : public ::testing::Test {
         CServiceHost::SetMainHost("");
     }
 
+    testing_support::TempDir m_keys;
     std::unique_ptr<testing_support::Harness> m_harness;
 };
 

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/storage/user_default.h"
 #include "net/CCredentialStore.h"
 #include "net/CSNSConfig.h"
 #include "tests/Classes/netcore/netcore_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -43,6 +48,43 @@ TEST_F(LoginSettings, SurviveARunWithThePasswordOutOfTheSettingsAndTheLog) {
     EXPECT_EQ(CSNSConfig::GetInstance()->m_lCheckUpdateTime, 1798243200L);
     EXPECT_TRUE(harness().log().contains("CSNSConfig::OnLoadSNSData()==========1"));
     EXPECT_FALSE(harness().log().contains("p@ss"));
+}
+
+std::string contentOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST_F(LoginSettings, ThePasswordFileIsSealedUnderAKeyKeptOutsideTheWritableFolder) {
+    ASSERT_TRUE(CCredentialStore::Save("sns_bSNSPassword", "hunter2-secret"));
+    const std::string sealed = contentOf(CCredentialStore::PathOf("sns_bSNSPassword"));
+    EXPECT_EQ(sealed.find("hunter2"), std::string::npos);
+    const std::string keyFolder = CCredentialStore::GetKeyFolder();
+    EXPECT_NE(keyFolder.rfind(harness().writable().path(), 0), 0u) << "the key is not beside the data";
+    struct stat info {};
+    ASSERT_EQ(::stat((keyFolder + "credential.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(CCredentialStore::Load("sns_bSNSPassword"), "hunter2-secret");
+}
+
+TEST_F(LoginSettings, AnAlteredMovedOrKeylessSecretReadsAsNone) {
+    ASSERT_TRUE(CCredentialStore::Save("sns_bSNSPassword", "hunter2-secret"));
+    const std::string path = CCredentialStore::PathOf("sns_bSNSPassword");
+    const std::string sealed = contentOf(path);
+
+    std::string altered = sealed;
+    altered[altered.size() / 2] ^= 1;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << altered;
+    EXPECT_EQ(CCredentialStore::Load("sns_bSNSPassword"), "");
+
+    std::ofstream(CCredentialStore::PathOf("other"), std::ios::binary) << sealed;
+    EXPECT_EQ(CCredentialStore::Load("other"), "") << "a secret is bound to its name";
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << sealed;
+    testing_support::TempDir otherKeys;
+    CCredentialStore::SetKeyFolder(otherKeys.path());
+    EXPECT_EQ(CCredentialStore::Load("sns_bSNSPassword"), "") << "without its key the file is unreadable";
+    EXPECT_FALSE(harness().log().contains("hunter2"));
 }
 
 TEST_F(LoginSettings, APlainPasswordOfAnEarlierVersionMovesIntoTheStore) {

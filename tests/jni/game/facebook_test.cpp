@@ -3,6 +3,7 @@
 // stand-in plug-in (answering from a thread of its own) and the loopback service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -13,7 +14,9 @@
 
 #include "engine/platform/jni_string.h"
 #include "engine/storage/file_utils.h"
+#include "net/CCredentialStore.h"
 #include "net/CNetworkManager.h"
+#include "net/CSNSConfig.h"
 #include "net/CSNSManager.h"
 #include "net/CServiceHost.h"
 #include "net/CUser.h"
@@ -216,6 +219,19 @@ TEST_F(FacebookBridge, TheWholeLoginChainEndsWithTheScoreSynchronisation) {
             loginSent = request.body.rfind("ptcode=pt&facebookID=1234567890123&username=Ann&", 0) == 0;
     }
     EXPECT_TRUE(loginSent);
+}
+
+TEST_F(FacebookBridge, ThePasswordGoesToThePlatformsCredentialStoreAndNoFile) {
+    CSNSManager::GetInstance()->setCachePassword("pw&1");
+    CSNSConfig::GetInstance()->OnSaveSNSData();
+    CSNSManager::DestroyInstance();
+    CSNSConfig::GetInstance()->OnLoadSNSData();
+    EXPECT_EQ(CSNSManager::GetInstance()->getCachePassword(), "pw&1");
+    const Calls calls = recorder::calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "CredentialStore.save(\"sns_bSNSPassword\", \"pw&1\")"),
+              calls.end());
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(CCredentialStore::PathOf("sns_bSNSPassword")));
+    CCredentialStore::Save("sns_bSNSPassword", "");
 }
 
 }  // namespace
