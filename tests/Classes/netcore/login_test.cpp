@@ -91,6 +91,14 @@ TEST_F(Login, TheFriendsAnswerStartsTheServiceLoginWhoseReplySynchronisesTheScor
         << "test mode logs the body without the device id";
 }
 
+TEST_F(Login, StartingOnAPlainHttpServiceWarnsThatThePasswordWouldTravelUnencrypted) {
+    EXPECT_TRUE(harness().log().contains("the service host is not https"));
+    harness().log().clear();
+    CServiceHost::SetMainHost("https://service.example.org");
+    sns()->InitSNS("pt", false);
+    EXPECT_FALSE(harness().log().contains("the service host is not https"));
+}
+
 TEST_F(Login, OutsideTestModeTheLoginBodyIsNotLogged) {
     sns()->setIsTest(false);
     loginWith(R"({"uuid":7,"utype":0})");
