@@ -1,10 +1,12 @@
 #include "desktop/host.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include "Application.h"
 #include "desktop/game_report.h"
@@ -25,7 +27,9 @@
 #include "engine/storage/file_utils.h"
 #include "jni/app_init.h"
 #include "net/CHttpClient.h"
+#include "net/CSNSManager.h"
 #include "net/CServiceHost.h"
+#include "net/CUser.h"
 #include "resources/CConfig.h"
 #include "ui/CStartLayer.h"
 #include "ui/UILoadingScene.h"
@@ -120,8 +124,9 @@ void finishWorkerLoads() {
     engine::ArmatureDataManager::getInstance()->waitForQueuedLoads();
 }
 
-// The load hook through the Java stand-in, then the app-init hook.
-void startLibrary(const HostOptions& options) {
+// The load hook through the Java stand-in, then the app-init hook; the main thread's Java
+// environment, or null.
+JNIEnv* startLibrary(const HostOptions& options) {
     JNIEnv* env = nullptr;
     if (options.useJava && javaBuiltIn()) {
         std::string error;
@@ -135,7 +140,49 @@ void startLibrary(const HostOptions& options) {
         engine::log("host: no Java side; Java calls answer nothing");
     }
     platecut_app_init(env);
+    return env;
 }
+
+// The scripted Facebook login of --facebook-login: started once the title is up (the title starts
+// the online services), then watched until the service has taken the login.
+class FacebookLoginRun {
+  public:
+    FacebookLoginRun(JNIEnv* env, const std::string& option) : m_env(env) {
+        const size_t colon = option.find(':');
+        if (colon == std::string::npos) return;
+        m_id = option.substr(0, colon);
+        m_name = option.substr(colon + 1);
+        m_state = kWaitingForTitle;
+    }
+    // Whether frames are to follow real time, so that the service's replies can come.
+    bool pending() const { return m_state == kLoggingIn; }
+    void afterFrame(const engine::Scene* running, double now) {
+        if (m_state == kWaitingForTitle && showsTitle(running)) {
+            if (!m_env || !startFacebookLogin(m_env, m_id, m_name)) {
+                engine::log("host: --facebook-login needs the Java side; no login is made");
+                m_state = kDone;
+                return;
+            }
+            engine::log("host: t=%.3f the Facebook plug-in logs in by itself as %s", now, m_id.c_str());
+            m_state = kLoggingIn;
+        } else if (m_state == kLoggingIn && CSNSManager::GetInstance()->getIsLogined()) {
+            const CUser* me = CSNSManager::GetInstance()->GetMySelf();
+            engine::log("host: t=%.3f logged in through Facebook as %s, service uid %d", now,
+                        me->m_sName.c_str(), me->m_iUID);
+            m_state = kDone;
+        }
+    }
+    void atEnd() const {
+        if (m_state == kLoggingIn) engine::log("host: the Facebook login did not complete in the run");
+    }
+
+  private:
+    enum State { kNone, kWaitingForTitle, kLoggingIn, kDone };
+    JNIEnv* m_env;
+    std::string m_id;
+    std::string m_name;
+    State m_state = kNone;
+};
 
 }  // namespace
 
@@ -159,7 +206,7 @@ int runHost(const HostOptions& options) {
         view->setFrameSize(static_cast<float>(options.frameWidth), static_cast<float>(options.frameHeight));
         director->setOpenGLView(view);
     }
-    startLibrary(options);
+    FacebookLoginRun facebookLogin(startLibrary(options), options.facebookLogin);
     // The app-init hook seeds from the clock as on a device; a given seed replaces that before
     // the game makes its first choice.
     const long seed = options.seedGiven ? options.seed : static_cast<long>(clock->unixTime());
@@ -207,12 +254,16 @@ int runHost(const HostOptions& options) {
             engine::log("host: t=%.3f running scene %s", now + kFrameSeconds, scene.c_str());
             lastScene = scene;
         }
+        facebookLogin.afterFrame(running, now + kFrameSeconds);
+        // The service answers in real time: while a login waits for it, frames keep pace with the clock.
+        if (facebookLogin.pending()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
         if (!levelStarted && showsTitle(running)) {
             levelStarted = true;
             engine::log("host: starting classic level %d", options.level);
             startLevel(options.level);
         }
     }
+    facebookLogin.atEnd();
     engine::log("host: ran %ld frames (%.3f s of game time)", frames, frames * kFrameSeconds);
     if (options.dumpTree) std::fputs(dumpTree(director->getRunningScene()).c_str(), stdout);
     std::fflush(stdout);

@@ -68,6 +68,13 @@ bool parseOptions(const std::vector<std::string>& arguments, HostOptions& option
              options.level = static_cast<int>(level);
              return true;
          }},
+        {"--facebook-login",
+         [&](const std::string& v) {
+             options.facebookLogin = v;
+             const size_t colon = v.find(':');
+             return colon != std::string::npos && colon > 0 && colon + 1 < v.size() &&
+                    v.find_first_not_of("0123456789") == colon;
+         }},
         {"--service-host",
          [&](const std::string& v) {
              options.serviceHost = v;
@@ -124,6 +131,9 @@ std::string usage() {
            "  --service-host URL    main host of the web service for this run (e.g. https://host:8080);\n"
            "                        otherwise the user setting \"service_host\"; without one nothing is "
            "sent\n"
+           "  --facebook-login ID:NAME\n"
+           "                        once the title is up, the stand-in Facebook plug-in logs in by\n"
+           "                        itself as player ID (digits) called NAME; needs the Java side\n"
            "  --no-java             do not start a Java machine even when one is built in\n"
            "  --help                this text\n";
 }

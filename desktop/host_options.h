@@ -22,6 +22,8 @@ struct HostOptions {
     int level = 0;  // 0: no level is started
     bool dumpTree = false;
     std::string serviceHost;
+    // "ID:NAME": the stand-in Facebook plug-in logs in by itself as this player once the title is up.
+    std::string facebookLogin;
     bool useJava = true;
     bool help = false;
 };

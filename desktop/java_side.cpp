@@ -63,7 +63,63 @@ JNIEnv* startJavaSide(std::string& error) {
     return env;
 }
 
+namespace {
+
+// The text as a JSON string literal.
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) >= 0x20) out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+bool startFacebookLogin(JNIEnv* env, const std::string& id, const std::string& name) {
+    engine::LocalRef<jclass> recorder(env, env->FindClass("com/zuvoplay/standin/Recorder"));
+    engine::LocalRef<jclass> calls(env, env->FindClass("com/zuvoplay/standin/JavaThreadCalls"));
+    if (!recorder || !calls) {
+        env->ExceptionClear();
+        return false;
+    }
+    jmethodID setBoolean =
+        env->GetStaticMethodID(recorder.get(), "setBooleanAnswer", "(Ljava/lang/String;Z)V");
+    jmethodID setInt = env->GetStaticMethodID(recorder.get(), "setIntAnswer", "(Ljava/lang/String;I)V");
+    jmethodID setString =
+        env->GetStaticMethodID(recorder.get(), "setStringAnswer", "(Ljava/lang/String;Ljava/lang/String;)V");
+    jmethodID autoLogin = env->GetStaticMethodID(calls.get(), "facebookAutoLogin", "()V");
+    if (!setBoolean || !setInt || !setString || !autoLogin) {
+        env->ExceptionClear();
+        return false;
+    }
+    const auto text = [env](const std::string& value) { return engine::newJavaString(env, value); };
+    env->CallStaticVoidMethod(recorder.get(), setBoolean, text("FacebookConnectPlugin.isLogin").get(),
+                              JNI_TRUE);
+    env->CallStaticVoidMethod(recorder.get(), setInt, text("AppActivity.checkNet").get(), 1);
+    env->CallStaticVoidMethod(recorder.get(), setString, text("FacebookConnectPlugin.request /me").get(),
+                              text("{\"id\":\"" + id + "\",\"name\":" + jsonString(name) + "}").get());
+    env->CallStaticVoidMethod(recorder.get(), setString,
+                              text("FacebookConnectPlugin.request /me/friends").get(),
+                              text("{\"data\":[]}").get());
+    env->CallStaticVoidMethod(recorder.get(), setString,
+                              text("FacebookConnectPlugin.request me/invitable_friends").get(),
+                              text("{\"data\":[]}").get());
+    env->CallStaticVoidMethod(calls.get(), autoLogin);
+    if (env->ExceptionCheck()) {
+        env->ExceptionDescribe();
+        env->ExceptionClear();
+        return false;
+    }
+    return true;
+}
+
 #else
+
+bool startFacebookLogin(JNIEnv*, const std::string&, const std::string&) {
+    return false;
+}
 
 bool javaBuiltIn() {
     return false;

@@ -1,0 +1,54 @@
+#pragma once
+// The stand-in service's routes: the web service's actions under "/services/", form bodies in,
+// {"errcode": ..., "status": ...} JSON out, the session in the cookie "SID", and the uploaded
+// pictures under "/pictures/". Every route holds one lock around the store.
+
+#include <httplib.h>
+
+#include <mutex>
+#include <string>
+
+#include "service/service_store.h"
+
+namespace standin {
+
+class ServiceRoutes {
+  public:
+    // Serves `store` on `server`; `pictureFolder` keeps the uploaded pictures, `origin` is the
+    // address the pictures are reached at ("http://127.0.0.1:N").
+    ServiceRoutes(httplib::Server& server, ServiceStore& store, std::string pictureFolder,
+                  std::string origin);
+
+  private:
+    using Handler = std::string (ServiceRoutes::*)(const httplib::Request&, httplib::Response&);
+    void action(httplib::Server& server, const std::string& path, Handler handler);
+
+    std::string login(const httplib::Request& request, httplib::Response& response);
+    std::string registerAccount(const httplib::Request& request, httplib::Response& response);
+    std::string updateInfo(const httplib::Request& request, httplib::Response& response);
+    std::string logout(const httplib::Request& request, httplib::Response& response);
+    std::string classicScores(const httplib::Request& request, httplib::Response& response);
+    std::string arcadeBest(const httplib::Request& request, httplib::Response& response);
+    std::string uploadScore(const httplib::Request& request, httplib::Response& response);
+    std::string uploadArcade(const httplib::Request& request, httplib::Response& response);
+    std::string reportMode(const httplib::Request& request, httplib::Response& response);
+    std::string arcadeChallenger(const httplib::Request& request, httplib::Response& response);
+    std::string levelRank(const httplib::Request& request, httplib::Response& response);
+    std::string levelPage(const httplib::Request& request, httplib::Response& response);
+    std::string uploadPicture(const httplib::Request& request, httplib::Response& response);
+    std::string publicKey(const httplib::Request& request, httplib::Response& response);
+    std::string nothing(const httplib::Request& request, httplib::Response& response);
+    std::string serverDate(const httplib::Request& request, httplib::Response& response);
+
+    // The uid of the request's session, or 0.
+    int sessionUid(const httplib::Request& request);
+    // The reply of a login: a new session in the cookie and the player's record.
+    std::string loggedIn(const Player& player, httplib::Response& response);
+
+    ServiceStore& m_store;
+    std::string m_pictureFolder;
+    std::string m_origin;
+    std::mutex m_mutex;
+};
+
+}  // namespace standin
