@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 
 namespace standin {
 
@@ -44,20 +45,25 @@ std::string replyWith(Status status) {
     return buffer.GetString();
 }
 
+// The members that name a player and its picture; an unknown player is an account player without them.
+void writeIdentity(Writer& out, const std::optional<Player>& player) {
+    out.Key("utype");
+    out.Int(player ? player->utype : 1);
+    out.Key("username");
+    out.String(player ? player->name.c_str() : "");
+    out.Key("facebookID");
+    out.String(player ? player->facebookId.c_str() : "");
+    out.Key("img");
+    out.String(player ? player->img.c_str() : "");
+}
+
 void writePlayer(Writer& out, const Player& player) {
     out.StartObject();
     out.Key("uuid");
     out.Int(player.uid);
-    out.Key("utype");
-    out.Int(player.utype);
-    out.Key("username");
-    out.String(player.name.c_str());
     out.Key("email");
     out.String(player.email.c_str());
-    out.Key("facebookID");
-    out.String(player.facebookId.c_str());
-    out.Key("img");
-    out.String(player.img.c_str());
+    writeIdentity(out, player);
     out.EndObject();
 }
 
@@ -222,14 +228,7 @@ std::string ServiceRoutes::arcadeChallenger(const httplib::Request& request, htt
         out.StartObject();
         out.Key("uuid");
         out.Int(best->uid);
-        out.Key("utype");
-        out.Int(player ? player->utype : 1);
-        out.Key("username");
-        out.String(player ? player->name.c_str() : "");
-        out.Key("facebookID");
-        out.String(player ? player->facebookId.c_str() : "");
-        out.Key("img");
-        out.String(player ? player->img.c_str() : "");
+        writeIdentity(out, player);
         out.Key("level");
         out.Int(best->level);
         out.Key("score");
@@ -271,14 +270,7 @@ std::string ServiceRoutes::levelPage(const httplib::Request& request, httplib::R
             out.Int(ranks[i].second);
             out.Key("sort");
             out.Int(static_cast<int>(i) + 1);
-            out.Key("utype");
-            out.Int(player ? player->utype : 1);
-            out.Key("username");
-            out.String(player ? player->name.c_str() : "");
-            out.Key("facebookID");
-            out.String(player ? player->facebookId.c_str() : "");
-            out.Key("img");
-            out.String(player ? player->img.c_str() : "");
+            writeIdentity(out, player);
             out.EndObject();
         }
         out.EndArray();
