@@ -62,15 +62,15 @@ void HelloWorld::onClick(Ref* sender) {
         m_bButtonsLocked = true;
         cancelShow(button);
         log("HelloWorld: next level %d (highest on the map %d)", config->m_iCurrentLevel,
-            config->m_iMaxMapLevel);
-        if (config->m_iCurrentLevel == config->m_iMaxMapLevel + 1) {
+            config->m_iMaxOfferedLevel);
+        if (config->m_iCurrentLevel == config->m_iMaxOfferedLevel + 1) {
             // A newly unlocked level is opened from the map, with its unlock animation.
-            config->m_bUnlockedNext = true;
-            config->m_bOpenPrepare = true;
+            config->m_bNewLevelUnlocked = true;
+            config->m_bOpenPrepareOnArrival = true;
             leaveToMap();
         } else {
             forgetLevelPoints(config);
-            config->m_bUnlockedNext = false;
+            config->m_bNewLevelUnlocked = false;
             stopEverything();
             goToNewGameScene();
         }
@@ -156,7 +156,7 @@ void HelloWorld::restartLevelScene(Node* /*node*/) {
     CConfig* config = CConfig::GetInstance();
     if (config->m_iGameMode == ENM_MODE_ARCADE) config->OnLoadArcadeLevelDatas();
     forgetLevelPoints(config);
-    config->m_bUnlockedNext = false;
+    config->m_bNewLevelUnlocked = false;
     stopEverything();
     goToNewGameScene();
 }

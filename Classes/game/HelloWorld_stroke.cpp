@@ -70,7 +70,7 @@ bool HelloWorld::onTouchBegan(Touch* touch, Event* /*event*/) {
         if (m_pModalLayer) m_pModalLayer->removeFromParentAndCleanup(true);
         config->m_vDrawPoints.clear();
         config->m_vGangbanPoints.clear();
-        config->m_bUnlockedNext = false;
+        config->m_bNewLevelUnlocked = false;
         stopEverything();
         goToNewGameScene();
         return false;

@@ -200,12 +200,16 @@ class CConfig : public engine::Layer {
     int m_iStarScore1 = 0;
     int m_iStarScore2 = 0;
     int m_iStarScore3 = 0;
-    // The last win unlocked a new level.
-    bool m_bUnlockedNext = false;
-    // Open the prepare panel once the level map's marker has moved.
-    bool m_bOpenPrepare = false;
-    // Highest level the level map offers.
-    int m_iMaxMapLevel = 0;
+    // The last win unlocked a new level: the level map plays its unlock animation and flies its
+    // marker there, and clears this when the marker arrives.
+    bool m_bNewLevelUnlocked = false;
+    // Open the prepare panel of the current level when the level map's marker arrives.
+    bool m_bOpenPrepareOnArrival = false;
+    // Highest level whose button the level map has shown unlocked in this run; only ever raised by
+    // the map.
+    int m_iMaxOfferedLevel = 0;
+    // The top bar's replay started the game scene: its pause menu's home button goes to the title.
+    bool m_bReplayFromMenu = false;
     // Levels that have a time limit.
     std::vector<int> m_vTimedLevels;
     // Star thresholds of levels 1..250.

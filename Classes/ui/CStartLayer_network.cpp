@@ -29,7 +29,7 @@ void CStartLayer::InitNetwork() {
         InitSNSNetwork();
         config->m_iCurrentLevel = nextLevelOf(record);
     }
-    config->m_iMaxMapLevel = nextLevelOf(record);
+    config->m_iMaxOfferedLevel = nextLevelOf(record);
 }
 
 void CStartLayer::InitSNSNetwork() {

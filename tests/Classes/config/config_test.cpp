@@ -50,8 +50,9 @@ TEST_F(Config, ConstructionDefaults) {
     EXPECT_EQ(config->m_iGameMode, ENM_MODE_CLASSIC);
     EXPECT_EQ(config->m_iSceneId, 0);
     EXPECT_EQ(config->m_pGameLayer, nullptr);
-    EXPECT_FALSE(config->m_bUnlockedNext);
-    EXPECT_FALSE(config->m_bOpenPrepare);
+    EXPECT_FALSE(config->m_bNewLevelUnlocked);
+    EXPECT_FALSE(config->m_bReplayFromMenu);
+    EXPECT_FALSE(config->m_bOpenPrepareOnArrival);
     EXPECT_FALSE(config->m_bPropBagOpen);
     EXPECT_EQ(config->m_ptDrawCenter, engine::Vec2(0, 0));
     EXPECT_EQ(config->m_iOverLevel, 0);

@@ -185,12 +185,12 @@ TEST_F(Panel, NextGoesStraightToTheNextLevelAndOnlyOnce) {
     lives()->m_iCurLifeValue = 7;
     HelloWorld* layer = startLevel(game_testing::kSquareLevel);
     config()->m_iCurrentLevel = game_testing::kLLevel;  // as the success handler advanced it
-    config()->m_iMaxMapLevel = 10;
-    config()->m_bUnlockedNext = true;
+    config()->m_iMaxOfferedLevel = 10;
+    config()->m_bNewLevelUnlocked = true;
     Node* next = addButton(layer, "success_next");
     layer->onClick(next);
     EXPECT_TRUE(layer->m_bButtonsLocked);
-    EXPECT_FALSE(config()->m_bUnlockedNext);
+    EXPECT_FALSE(config()->m_bNewLevelUnlocked);
     const int clicksAfterFirst = clicks();
     layer->onClick(next);
     layer->onClick(addButton(layer, "success_back"));
@@ -204,10 +204,10 @@ TEST_F(Panel, NextGoesStraightToTheNextLevelAndOnlyOnce) {
 TEST_F(Panel, NextToANewlyUnlockedLevelGoesThroughTheMap) {
     HelloWorld* layer = startLevel(game_testing::kSquareLevel);
     config()->m_iCurrentLevel = 11;
-    config()->m_iMaxMapLevel = 10;
+    config()->m_iMaxOfferedLevel = 10;
     layer->onClick(addButton(layer, "success_next"));
-    EXPECT_TRUE(config()->m_bUnlockedNext);
-    EXPECT_TRUE(config()->m_bOpenPrepare);
+    EXPECT_TRUE(config()->m_bNewLevelUnlocked);
+    EXPECT_TRUE(config()->m_bOpenPrepareOnArrival);
     harness().advance(1.1f);
     EXPECT_EQ(loadingTarget(), SCENE_SELECTLEVEL);
 }

@@ -235,14 +235,14 @@ TEST_F(TouchDuties, AnArcadeSkipLoadsTheNextStageAndStartsNoStroke) {
     m_layer->m_bTapSkip = true;
     m_layer->m_pModalLayer = engine::Layer::create();
     m_layer->addChild(m_layer->m_pModalLayer);
-    config()->m_bUnlockedNext = true;
+    config()->m_bNewLevelUnlocked = true;
     harness().touchBegan(Vec2(60, 500));
     harness().touchMoved(Vec2(100, 500));
     EXPECT_EQ(m_layer->m_pBladeStreak->getPosition(), Vec2::ZERO) << "no stroke started";
     harness().touchEnded(Vec2(100, 500));
     EXPECT_FALSE(m_layer->m_bTapSkip);
     EXPECT_EQ(m_layer->m_pModalLayer->getParent(), nullptr);
-    EXPECT_FALSE(config()->m_bUnlockedNext);
+    EXPECT_FALSE(config()->m_bNewLevelUnlocked);
     harness().advance(1.1f);
     EXPECT_NE(runningLayer(), nullptr);
     EXPECT_NE(runningLayer(), m_layer) << "a new game scene";

@@ -196,7 +196,7 @@ TEST_P(TitleMigration, TheFirstTitleCarriesTheOldProgressIntoTheRecordAndSetsThe
         ASSERT_EQ(record()->m_vScore[i], expected) << "level " << i + 1;
     }
     EXPECT_EQ(config->m_iCurrentLevel, c.currentLevel);
-    EXPECT_EQ(config->m_iMaxMapLevel, c.currentLevel);
+    EXPECT_EQ(config->m_iMaxOfferedLevel, c.currentLevel);
     EXPECT_EQ(engine::FileUtils::getInstance()->isFileExist(harness().writable().path() + "sns_user_db"),
               c.saved);
 }
@@ -234,7 +234,7 @@ TEST_F(TitleScreen, LaterTitlesOfTheRunLeaveTheSettingsAndTheCurrentLevelAlone) 
     harness().log().clear();
     enter();
     EXPECT_EQ(config->m_iCurrentLevel, 77);
-    EXPECT_EQ(config->m_iMaxMapLevel, 91);
+    EXPECT_EQ(config->m_iMaxOfferedLevel, 91);
     EXPECT_NE(CSNSManager::GetInstance()->getCacheEmail(), "other@example.org");
     EXPECT_FALSE(harness().log().contains("ActionDailyRequest")) << "no daily request";
 }
