@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 
 namespace host {
 
@@ -16,6 +17,8 @@ void dumpNode(const engine::Node* node, int depth, std::string& out) {
                                 node->getPositionY(), node->isVisible() ? "yes" : "no");
     if (const auto* label = dynamic_cast<const engine::Label*>(node))
         out += " text=\"" + label->getString() + "\"";
+    if (const auto* button = dynamic_cast<const engine::ui::Button*>(node))
+        out += " picture=\"" + button->getNormalTextureFile() + "\"";
     out += '\n';
     for (const engine::Node* child : node->getChildren()) dumpNode(child, depth + 1, out);
 }

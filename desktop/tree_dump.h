@@ -1,6 +1,6 @@
 #pragma once
 // The running scene's tree as text, one node a line, indented two spaces a level:
-// kind, name, tag, position, visibility and, for labels, the text.
+// kind, name, tag, position, visibility and, for labels, the text, for buttons, the picture.
 
 #include <string>
 

@@ -203,6 +203,11 @@ class CSNSManager final : public Observer, public CNetworkSubject {
     // the uid in param2 (0: nobody to beat), from the cache when it holds the answer.
     void ActionArcadeQueryChallengeUser(int modal, int level, int score);
 
+    // Asks for the best player of each of `levels` (action 21); answered at once from
+    // m_vLevelTopUIDCache when it holds any entry, whatever the levels. Reading the reply into the
+    // cache comes with the rank services.
+    void ActionQueryTopUserByLevels(std::vector<int> levels);
+
     // Sends `action` now when no score upload is in flight, else holds it back until the upload's reply.
     void SendOrWaitNetAction(const STNetAction& action);
     // Sends every held-back action, then goes back to idle.

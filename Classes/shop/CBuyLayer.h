@@ -14,13 +14,18 @@
 // - A fold or fan-out replaces the move a node still runs from the last one, and a prop start
 //   always leaves the bag folded.
 // - Timers are actions and scheduled calls on the bar's own nodes, so they end with the scene.
+// Top bar of the map screens (InitMyBtn builds it on the screen's button layer): settings with a
+// fold-out of music, rate and share below it, the shop and the main menu. onBtnBackClick handles
+// every tap of the bar and of the shop's panels; on the level map's layer (tag 10086) it only clicks
+// while the map's unlock animation is pending. The fold-out moves to fixed places, so taps in quick
+// succession always end where the last one sends the buttons.
 // Sea scenery: two swaying wave pictures of the theme and an endless stream of fish (InitBackGround,
 // NewOneFish), the background switch and the scrolling failure sea.
 //
 // The class spans one file per behaviour: CBuyLayer.cpp (the object and small node helpers),
 // CBuyLayer_bar.cpp (building, taps, fan-out and fold), CBuyLayer_props.cpp (prop starts, rings,
-// ends, pause and drop), CBuyLayer_tips.cpp (locked tip, count labels, dimming layer) and
-// CBuyLayer_sea.cpp (scenery). Main thread only.
+// ends, pause and drop), CBuyLayer_tips.cpp (locked tip, count labels, dimming layer),
+// CBuyLayer_topbar.cpp (top bar) and CBuyLayer_sea.cpp (scenery). Main thread only.
 
 #include <functional>
 #include <memory>
@@ -109,6 +114,33 @@ class CBuyLayer : public engine::Layer {
     bool IsBagClosed() const { return m_bBagClosed; }
     // The player's highest scored level + 1, as last refreshed.
     int GetNextLevel() const { return m_iNextLevel; }
+
+    // --- top bar
+    // Tags of the bar's buttons and of the shop panels' buttons this handler also serves.
+    enum {
+        kTagSet = 1100,
+        kTagMusic = 1101,
+        kTagRate = 1102,
+        kTagShare = 1103,
+        kTagShop = 1106,
+        kTagReplay = 1107,
+        kTagLevelMap = 1108,
+        kTagBack = 1109,
+        kTagMainMenu = 1112,
+    };
+    // The tag of the level map's button layer.
+    static constexpr int kMapLayerTag = 10086;
+    // Builds the bar on `node` (the flag is unused); the fold-out starts closed.
+    void InitMyBtn(engine::Node* node, bool unused);
+    // `open` is the fold-out's current state: true folds it in, false folds it out; flips the state.
+    void SetBtn(bool open);
+    // Click handler of the bar's buttons and of the shop panels' buttons.
+    void onBtnBackClick(engine::Ref* sender);
+
+    // The fold-out is open.
+    bool m_bSetBtnOpen = false;
+    // The fold-out buttons of the last bar built: music, rate, share (retained until the next bar).
+    engine::Vector<engine::ui::Button*> m_vSetBtns;
 
     // --- sea scenery
     // Lays the swaying wave pictures of `theme` (0-4) on `node` and remembers `node`.

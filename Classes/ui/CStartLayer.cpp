@@ -18,6 +18,7 @@
 #include "engine/scene/transition.h"
 #include "engine/ui/button.h"
 #include "net/CSNSManager.h"
+#include "ui/CSelectLevel.h"
 #include "ui/UIDailyDialogLayer.h"
 #include "ui/UISceneRoads.h"
 
@@ -30,7 +31,6 @@ constexpr const char* kNetworkOffPicture = "res/zjm_wifi_2.png";
 constexpr const char* kDailyChange = "sns_daily_change";
 constexpr int kIconZ = 10;
 constexpr int kButtonZ = 1;
-constexpr int kDailyDialogZ = 50;
 constexpr int kBlockerZ = 1000;
 constexpr float kFadeSeconds = 1.0f;
 // Above the banner while adverts show.
@@ -140,7 +140,7 @@ void CStartLayer::onBtnClick(Ref* sender) {
         case kTagClassic:
             GameApplication::uMengSend(kClassicEvent, 0, 0, "1");
             CSNSManager::GetInstance()->ActionUploadModal(0);
-            leaveTo(UISceneRoads::LevelMapScene());
+            leaveTo(CSelectLevel::createScene());
             break;
         case kTagArcade:
             GameApplication::uMengSend(kArcadeEvent, 0, 0, "1");
@@ -167,13 +167,7 @@ void CStartLayer::OnUpdateDaily(Ref* /*object*/) {
 }
 
 void CStartLayer::openDailyDialog() {
-    CMissionManager* mission = CMissionManager::getInstance();
-    if (!mission->m_bShowDailyDialog) return;
-    mission->m_bShowDailyDialog = false;
-    UIDailyDialogLayer* dialog = UIDailyDialogLayer::create();
-    if (!dialog) return;
-    dialog->ShowUI();
-    addChild(dialog, kDailyDialogZ);
+    UIDailyDialogLayer::ShowWhenDue(this);
 }
 
 void CStartLayer::updateWifiStatusUI(float /*dt*/) {

@@ -26,6 +26,16 @@ UIDailyDialogLayer* UIDailyDialogLayer::create() {
     return createWithInit(new UIDailyDialogLayer());
 }
 
+void UIDailyDialogLayer::ShowWhenDue(Node* screen) {
+    CMissionManager* mission = CMissionManager::getInstance();
+    if (!screen || !mission->m_bShowDailyDialog) return;
+    mission->m_bShowDailyDialog = false;
+    UIDailyDialogLayer* dialog = create();
+    if (!dialog) return;
+    dialog->ShowUI();
+    screen->addChild(dialog, kZOrder);
+}
+
 void UIDailyDialogLayer::buildWidgets(Node* board) {
     if (Node* light = board->getChildByName("daily_light_1")) {
         light->runAction(RepeatForever::create(RotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));

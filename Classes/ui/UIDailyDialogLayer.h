@@ -12,8 +12,14 @@ class UIDailyDialogLayer : public UIDialogLayer {
     // The amount shown for each sign-in step 1..5.
     static constexpr const char* kRewardTexts[] = {"500", "1000", "2000", "4000", "10000"};
 
+    // The z-order a screen shows the dialog at.
+    static constexpr int kZOrder = 50;
+
     // A new dialog, not yet built; null when the engine layer cannot be initialised.
     static UIDailyDialogLayer* create();
+    // When CMissionManager has credited a reward still to be shown, clears that mark and shows the
+    // dialog on `screen` at kZOrder; otherwise nothing.
+    static void ShowWhenDue(engine::Node* screen);
     std::string getDescription() const override { return "UIDailyDialogLayer"; }
 
   protected:

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
 #include "game/HelloWorld.h"
+#include "ui/CSelectLevel.h"
 #include "ui/CStartLayer.h"
 #include "ui/UILoadingScene.h"
 #include "ui/UISceneRoads.h"
@@ -61,7 +62,7 @@ bool UILoadingScene::leaveForTarget() {
             scene = CStartLayer::createScene();
             break;
         case SCENE_SELECTLEVEL:
-            scene = UISceneRoads::LevelMapScene();
+            scene = CSelectLevel::createScene();
             break;
         case SCENE_GAMEMODE:
             scene = UISceneRoads::ArcadeModeScene();

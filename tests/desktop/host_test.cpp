@@ -122,6 +122,56 @@ TEST_F(Host, TouchesAreReadFromTheScript) {
     EXPECT_TRUE(run("--help").has("[FINGER]"));
 }
 
+// Touches of a classic game from the title: play, level 1 on the map, "go" on its prepare panel.
+constexpr const char* kClassicTouches =
+    "5.0 began 190 130\n5.1 ended 190 130\n"
+    "7.0 began 110 260\n7.1 ended 110 260\n"
+    "8.0 began 320 400\n8.1 ended 320 400\n";
+
+TEST_F(Host, TheTitlesPlayButtonLeadsThroughTheMapAndItsPreparePanelToLevelOne) {
+    const std::string script = m_writable.write("classic.txt", kClassicTouches);
+    const HostRun r = run("--headless --seconds 14 --dump-tree --touches '" + script + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    size_t at = 0;
+    for (const char* line : {"running scene Scene(CStartLayer)", "t=5.117 running scene TransitionFade",
+                             "running scene Scene(CSelectLevel)", "t=10.100 running scene TransitionFade",
+                             "running scene Scene(UILoadingScene)", "HelloWorld: level 1",
+                             "running scene Scene \"HelloWorld\"(HelloWorld)"}) {
+        const size_t found = r.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
+        at = found;
+    }
+    EXPECT_TRUE(r.has("Scene name=\"HelloWorld\" tag=-1 pos=(0, 0) visible=yes\n  HelloWorld name=\"layer\""))
+        << r.out;
+}
+
+TEST_F(Host, TheMapOfASaveOfTwelveLevelsLocksTheButtonsFromFourteenOn) {
+    // The account cache of a player who has scored levels 1 to 12.
+    std::string zeros, scores;
+    for (int i = 0; i < 250; ++i) {
+        zeros += i ? ",0" : "0";
+        scores += std::string(i ? "," : "") + (i < 12 ? "100" : "0");
+    }
+    m_writable.write("sns_user_db", "{\"sns_user_my\":[0,0,-1,0,12,\"\",\"\",\"\",\"\",\"\",[" + zeros +
+                                        "],[" + scores + "],[" + zeros + "],0,0,0]}");
+    const std::string script = m_writable.write("play.txt", "5.0 began 190 130\n5.1 ended 190 130\n");
+    const HostRun r = run("--headless --seconds 7 --dump-tree --touches '" + script + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_TRUE(r.has("CSelectLevel name=")) << r.out;
+    int buttons = 0, locked = 0;
+    for (size_t at = r.find("Button name=\"MyButton_"); at != std::string::npos;
+         at = r.find("Button name=\"MyButton_", at + 1)) {
+        const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+        ++buttons;
+        const bool lock = line.find("picture=\"LevelMap/xg_btn_weijiesuo.png\"") != std::string::npos;
+        locked += lock;
+        const int level = std::stoi(line.substr(std::string("Button name=\"MyButton_").size()));
+        EXPECT_EQ(lock, level >= 14) << line;
+    }
+    EXPECT_EQ(buttons, 250);
+    EXPECT_EQ(locked, 250 - 13);
+}
+
 TEST_F(Host, BadOptionsAreRefused) {
     for (const char* arguments :
          {"--frame-size 600", "--seconds", "--level 0", "--level 251", "--bogus", "--seed x"}) {

@@ -49,8 +49,11 @@ class Panel : public game_testing::GameSceneTest {
     }
 
     // The target of the loading scene that runs now, or -1.
+    // The target of the loading scene that runs or that the running transition leads into, or -1.
     int loadingTarget() {
-        for (Node* child : director()->getRunningScene()->getChildren()) {
+        Scene* scene = director()->getRunningScene();
+        if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();
+        for (Node* child : scene->getChildren()) {
             if (auto* loading = dynamic_cast<UILoadingScene*>(child)) return loading->m_eTargetScene;
         }
         return -1;
@@ -169,7 +172,7 @@ TEST_P(BackButton, LeavesThroughTheLoadingSceneOfTheMode) {
     HelloWorld* layer = runGameScene();
     layer->onClick(addButton(layer, GetParam().button));
     EXPECT_EQ(countOnScene<CSwallowTouchLayer>(), 1);
-    harness().advance(1.1f);
+    harness().advance(0.5f);
     EXPECT_EQ(loadingTarget(), GetParam().target);
     const bool classic = GetParam().mode == ENM_MODE_CLASSIC;
     EXPECT_EQ(sent("event(\"u_msg_gamebackbtn_num\", \"2\")"), classic);
@@ -208,7 +211,7 @@ TEST_F(Panel, NextToANewlyUnlockedLevelGoesThroughTheMap) {
     layer->onClick(addButton(layer, "success_next"));
     EXPECT_TRUE(config()->m_bNewLevelUnlocked);
     EXPECT_TRUE(config()->m_bOpenPrepareOnArrival);
-    harness().advance(1.1f);
+    harness().advance(0.5f);
     EXPECT_EQ(loadingTarget(), SCENE_SELECTLEVEL);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/transition.h"
 #include "game/HelloWorld.h"
 #include "tests/Classes/game_fixture.h"
+#include "ui/CSelectLevel.h"
 #include "ui/CStartLayer.h"
 #include "ui/UILoadingScene.h"
 #include "ui/UIRankLayer.h"
@@ -57,9 +58,15 @@ TEST_F(Screens, TheGameTargetLeadsToTheGameScene) {
     EXPECT_EQ(CConfig::GetInstance()->m_pGameLayer, layer);
 }
 
-TEST_F(Screens, TargetsWithoutTheirScreenYetStayAndSaySo) {
+TEST_F(Screens, TheLevelMapTargetLeadsToTheLevelMapEvenWithoutItsContent) {
     harness().runScene(UILoadingScene::CreateScene(SCENE_SELECTLEVEL));
-    ASSERT_TRUE(frameUntil([&] { return harness().log().contains("target 1 is not built yet"); }));
+    ASSERT_TRUE(frameUntil([&] { return dynamic_cast<CSelectLevel*>(firstChild()) != nullptr; }));
+    EXPECT_TRUE(harness().log().contains("no page node 1")) << "no loading scene of the title built them";
+}
+
+TEST_F(Screens, TargetsWithoutTheirScreenYetStayAndSaySo) {
+    harness().runScene(UILoadingScene::CreateScene(SCENE_GAMEMODE));
+    ASSERT_TRUE(frameUntil([&] { return harness().log().contains("target 2 is not built yet"); }));
     harness().advance(1.1f);
     EXPECT_NE(dynamic_cast<UILoadingScene*>(firstChild()), nullptr);
 }

@@ -237,7 +237,8 @@ TEST_F(LoadingScene, WaitsASecondBeforeItAsksForAnything) {
 TEST_F(LoadingScene, TheTargetsPicturesAndArmaturesAreCachedWhenItLeaves) {
     CConfig::GetInstance()->m_iCurrentLevel = 1;
     run(SCENE_SELECTLEVEL);
-    ASSERT_TRUE(frameUntil([&] { return harness().log().contains("target 1 is not built yet"); }));
+    ASSERT_TRUE(
+        frameUntil([&] { return dynamic_cast<engine::TransitionFade*>(director()->getRunningScene()); }));
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     for (const char* file : {"LevelMap/ui_map_0.png", "LevelMap/ui_map_3.png", "LevelMap/lastPic.png",
                              "LevelMap/xg_wind_3.png", "LevelMap/xg_btn_weijiesuo.png"}) {

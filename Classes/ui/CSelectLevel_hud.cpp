@@ -1,0 +1,182 @@
+// The level map's head-up display: the own picture, lives and the time to the next life, coins,
+// the notifications that refresh them, and the dialogs the map opens by itself.
+#include <algorithm>
+#include <string>
+
+#include "CLifeValueManager.h"
+#include "SoundManager.h"
+#include "engine/base/log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/scene/director.h"
+#include "engine/scene/layer.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "net/CSNSManager.h"
+#include "net/CUser.h"
+#include "net/UrlSprite.h"
+#include "resources/CConfig.h"
+#include "shop/CBuyLayer.h"
+#include "ui/CSelectLevel.h"
+#include "ui/UIDailyDialogLayer.h"
+#include "zuvoads/CAdsManager.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kFont = "font.TTF";
+constexpr int kLabelZ = 10;
+constexpr float kOwnPictureSide = 110;
+
+// A HUD label with its black shadow, anchored at its middle-left point unless `centred`.
+Label* hudLabel(const std::string& text, float size, bool centred) {
+    Label* label = Label::createWithTTF(text, kFont, size);
+    if (!label) label = Label::create();
+    label->setString(text);
+    label->enableShadow(Color4B::BLACK, Size(2, -2), 0);
+    if (!centred) label->setAnchorPoint(Vec2(0, 0.5f));
+    return label;
+}
+}  // namespace
+
+void CSelectLevel::InitButton(Node* node) {
+    CBuyLayer::GetInstance()->InitMyBtn(node, false);
+}
+
+void CSelectLevel::ShowUI() {
+    if (m_pHeadIcon) return;
+    const Vec2 vo = Director::getInstance()->getVisibleOrigin();
+    float x = static_cast<int>(vo.x + 50);
+    float y = static_cast<int>(910 - vo.y);
+
+    ui::Button* avatar = ui::Button::create("ui_facebook/ui_fb_head_max.png");
+    avatar->setScale(0.7f);
+    avatar->setPressedActionEnabled(true);
+    avatar->setTag(kAvatarTag);
+    avatar->setPosition(x, y);
+    avatar->addClickEventListener([this](Ref* sender) { onBtnBackClick(sender); });
+    m_pUILayer->addChild(avatar, 1);
+    m_pHeadIcon = Node::create();
+    avatar->addChild(m_pHeadIcon);
+    if (Sprite* frame = Sprite::create("ui_facebook/ui_fb_head_max_border.png")) {
+        const Size& size = avatar->getContentSize();
+        frame->setPosition(size.width / 2 - 2, size.height / 2 + 2);
+        avatar->addChild(frame);
+    }
+
+    x += 80;
+    y += 20;
+    CLifeValueManager* lives = CLifeValueManager::getInstance();
+    Sprite* lifeIcon = Sprite::create("ui_facebook/ui_icon_life.png");
+    if (!lifeIcon) lifeIcon = Sprite::create();
+    lifeIcon->setScale(0.8f);
+    lifeIcon->setPosition(x, y);
+    m_pUILayer->addChild(lifeIcon, 1);
+    const Size lifeSize = lifeIcon->getContentSize();
+    m_pLifeLabel = hudLabel(formatString("%d", lives->m_iCurLifeValue), 35, false);
+    m_pLifeLabel->setTextColor(Color4B(255, 129, 121, 255));
+    m_pLifeLabel->setPosition(lifeSize.width, lifeSize.height / 2);
+    lifeIcon->addChild(m_pLifeLabel, kLabelZ);
+    m_pLifeTimeLabel = hudLabel("00:00", 30, true);
+    m_pLifeTimeLabel->setPosition(m_pLifeLabel->getPosition() + Vec2(110, 0));
+    lifeIcon->addChild(m_pLifeTimeLabel, kLabelZ);
+
+    if (lives->m_tStartTime == 0) lives->StartTime();
+    onUpdateLifeTime(0);
+    schedule(schedule_selector(CSelectLevel::onUpdateLifeTime), 1.0f);
+
+    Sprite* goldIcon = Sprite::create("ui_facebook/ui_icon_gold.png");
+    if (!goldIcon) goldIcon = Sprite::create();
+    goldIcon->setScale(0.8f);
+    goldIcon->setPosition(x, y - 0.8f * lifeSize.height);
+    m_pUILayer->addChild(goldIcon, 1);
+    const Size goldSize = goldIcon->getContentSize();
+    m_pGoldLabel = hudLabel(formatString("%d", CConfig::GetInstance()->m_iJinbiNum), 35, false);
+    m_pGoldLabel->setPosition(goldSize.width, goldSize.height / 2);
+    goldIcon->addChild(m_pGoldLabel, kLabelZ);
+    log("CSelectLevel::ShowUI()===========777");
+}
+
+void CSelectLevel::onUpdateLifeTime(float /*dt*/) {
+    CLifeValueManager* lives = CLifeValueManager::getInstance();
+    const int seconds = lives->UpdateTime();
+    m_pLifeTimeLabel->setString(formatString("%02d:%02d", seconds / 60, seconds % 60));
+    m_pLifeLabel->setString(formatString("%02d", lives->m_iCurLifeValue));
+    m_pLifeTimeLabel->setVisible(lives->m_iCurLifeValue < CLifeValueManager::kMaxLives);
+}
+
+void CSelectLevel::UpdateView() {
+    if (!m_pHeadIcon) return;
+    m_pHeadIcon->removeAllChildren();
+    CSNSManager* sns = CSNSManager::GetInstance();
+    if (!sns->getIsFBLogined()) return;
+    CUser* me = sns->GetMySelf();
+    log("UIUserInfoLayer::UpdateView() pSelf->m_sName=%s", me->m_sName.c_str());
+    Node* picture = nullptr;
+    if (!me->m_sImg.empty()) {
+        UrlSprite* remote =
+            UrlSprite::Create(me->m_iUID, me->m_sImg, Size(kOwnPictureSide, kOwnPictureSide), false);
+        if (remote) remote->DisplayLoading();
+        picture = remote;
+    } else if (me->m_iUType == 1) {
+        picture = BuiltInHead(me->m_iHeadID, kOwnPictureSide);
+    } else if (std::to_string(me->m_i64Id).size() > 11) {
+        UrlSprite* remote =
+            UrlSprite::Create(me->m_iUID, me->getPhotoUrl(), Size(kOwnPictureSide, kOwnPictureSide), false);
+        if (remote) remote->DisplayLoading();
+        picture = remote;
+    } else {
+        log("该用户faecebookID不正常，无法获取头像");
+    }
+    if (!picture) return;
+    picture->setPosition(Vec2(55, 55) + Vec2(5, 12));
+    m_pHeadIcon->addChild(picture);
+}
+
+Sprite* CSelectLevel::BuiltInHead(int headId, float width) {
+    const int head = std::min(headId + 1, 24);
+    if (head < 1) return nullptr;
+    SpriteFrame* frame =
+        SpriteFrameCache::getInstance()->getSpriteFrameByName(formatString("sns_head%d.png", head));
+    Sprite* sprite = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
+    if (!sprite || sprite->getContentSize().width <= 0) return sprite;
+    sprite->setScale(width / sprite->getContentSize().width);
+    return sprite;
+}
+
+void CSelectLevel::onBtnBackClick(Ref* sender) {
+    SoundManager::sharedSoundManager()->PlayEffect("sound/menu_click.wav");
+    auto* button = dynamic_cast<Node*>(sender);
+    if (button && button->getTag() == kAvatarTag)
+        log("CSelectLevel: the user information dialog is not built yet");
+}
+
+void CSelectLevel::OnUserChange(Ref* /*object*/) {
+    CSNSManager* sns = CSNSManager::GetInstance();
+    if (sns->getIsFBLogined()) {
+        m_iMaxLevel = std::min(CUser::kLevels, sns->GetMySelf()->m_iMaxLevel + 1);
+        CConfig::GetInstance()->m_iCurrentLevel = m_iMaxLevel;
+        BigMap();
+    }
+    UpdateView();
+}
+
+void CSelectLevel::OnUpdateGold(Ref* /*object*/) {
+    showGold();
+}
+
+void CSelectLevel::OnUpdateDaily(Ref* /*object*/) {
+    UIDailyDialogLayer::ShowWhenDue(this);
+    showGold();
+}
+
+void CSelectLevel::showGold() {
+    if (m_pGoldLabel) m_pGoldLabel->setString(formatString("%d", CConfig::GetInstance()->m_iJinbiNum));
+}
+
+void CSelectLevel::checkPromotion(float /*dt*/) {
+    if (m_bPlayPressed) return;
+    CAdsManager* ads = CAdsManager::GetInstance();
+    if (!ads->IsPopAdsReady() || ads->m_iShowTimes != 0) return;
+    log("CSelectLevel: the promotion pop-up is not built yet");
+}
