@@ -44,6 +44,13 @@ class Heard : public INetworkObserver, public Observer {
         }
         return false;
     }
+    // Whether action 0 relayed the plug-in's event `event`.
+    bool heardEvent(int event) const {
+        for (const auto& entry : actions) {
+            if (entry.first == 0 && entry.second.param1 == event) return true;
+        }
+        return false;
+    }
     std::vector<std::pair<int, STNotifyState>> actions;
     std::vector<std::pair<int, int>> events;
 };
@@ -198,8 +205,10 @@ TEST_F(FacebookBridge, TheWholeLoginChainEndsWithTheScoreSynchronisation) {
     CSNSManager* sns = CSNSManager::GetInstance();
     sns->InitSNS("pt", false);
     FacebookMgr::GetInstance()->Login();
+    // The service's login (10, then 16 and 25) and the plug-in's answer of all friends (event 12) run
+    // side by side after event 9, so either may come first.
     ASSERT_TRUE(frameUntil(
-        [&] { return m_heard.heardAction(16) && m_heard.heardAction(25) && m_heard.actions.size() >= 7; }));
+        [&] { return m_heard.heardAction(16) && m_heard.heardAction(25) && m_heard.heardEvent(12); }));
 
     std::vector<int> events;
     for (const auto& entry : m_heard.actions) {
