@@ -22,6 +22,18 @@ std::string GameReport::afterFrame(const HelloWorld* layer) {
         lines += engine::formatString("cut: level=%d left=%.1f%% score=%d coins=%d\n", layer->m_iLevelId,
                                       left, layer->m_iScore + layer->m_iArcadeScoreIn, layer->m_iGoldPro);
     }
+    // A won classic level or a cleared arcade run.
+    if (!m_resultTold && (layer->m_iOutcome == 0 || layer->m_iOutcome == 2)) {
+        m_resultTold = true;
+        const CConfig* config = CConfig::GetInstance();
+        const int score = layer->m_iScore + layer->m_iArcadeScoreIn;
+        int stars = 0;
+        for (int threshold : {config->m_iStarScore1, config->m_iStarScore2, config->m_iStarScore3})
+            stars += layer->m_iScore >= threshold;
+        lines += engine::formatString("result: level=%d mode=%s outcome=won score=%d stars=%d coins=%d\n",
+                                      layer->m_iLevelId, layer->m_iOutcome == 2 ? "arcade" : "classic", score,
+                                      stars, layer->m_iGoldPro + layer->m_iStarGold);
+    }
     if (!m_resultTold && layer->m_bFinalFailure) {
         m_resultTold = true;
         const bool arcade = CConfig::GetInstance()->m_iGameMode == ENM_MODE_ARCADE;

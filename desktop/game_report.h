@@ -1,7 +1,7 @@
 #pragma once
 // What the desktop host tells a person following a game on the command line: one "cut:" line for
 // every settled cut of the running level, with the share of the starting plate still standing, and
-// one "result:" line when the level is finally lost.
+// one "result:" line when the level is won or finally lost.
 
 #include <string>
 

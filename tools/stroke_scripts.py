@@ -3,7 +3,7 @@
 
 Each level's file is a touch script of the host (`game --touches FILE`): one touch a line, "TIME
 PHASE X Y", in seconds from the host's start and design coordinates. A stroke is a straight drag
-from outside the plate across it and out again, in moves of at most 10 units, two moves a frame.
+from outside the plate across it and out again, in moves of at most 10 units, swiftly (a stroke takes about two frames).
 The level scene runs from about 4.6 s after the start (launch logo, loading, title, loading, fade).
 "level_N.txt" plays level N from 5.5 s on; "level_2_fail.txt" strokes through level 2's creatures as
 soon as its scene runs, while they still stand near their start points. Run from anywhere; the output
@@ -21,7 +21,7 @@ from placeholder_images import write_or_check  # noqa: E402
 
 BETWEEN_STROKES = 1.5  # leaves the 0.8 s settle of a cut behind before the next one
 STEP = 10
-MOVE_SECONDS = 1 / 120
+MOVE_SECONDS = 1 / 2400
 
 # Per script: the time of its first stroke and its strokes, each from a point outside the plate to
 # another.
@@ -30,6 +30,7 @@ SCRIPTS = {
                       ((440, 960), (440, 0))]),
     "level_2_fail": (4.7, [((0, 545), (640, 545))]),
 }
+
 
 
 def script(first, strokes):

@@ -31,7 +31,8 @@
 // _speed, _skunk, _clones, _trains and _contacts (the creature kinds' behaviours),
 // HelloWorld_score.cpp, _shatter and _score_older (the settle of a cut: score, progress ring, win
 // test), HelloWorld_hud.cpp (pause menu, labels, countdown), HelloWorld_fail.cpp and _fail_popup
-// (level failure), HelloWorld_revive.cpp and _revive_older (revival and video rewards), and
+// (level failure), HelloWorld_revive.cpp and _revive_older (revival and video rewards),
+// HelloWorld_success.cpp (level success and records), and
 // HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
 
 #include <memory>
@@ -426,8 +427,23 @@ class HelloWorld : public engine::Layer {
     void UnityBtn();
     void BackToHuiFu();
 
-    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
+    // --- level success and records (HelloWorld_success.cpp)
+    // Ends a won level, or an arcade stage either way (`won` false: the run is lost), once per level:
+    // freezes play, keeps the records, refunds the level's life, opens the next classic level, and
+    // chains the next arcade stage or opens the result panel.
     void GameSuccees(bool won);
+    // The records of a won classic level, and of an ended arcade run (`stage`: its index at the end).
+    void keepClassicRecord();
+    void keepArcadeRecord(int outcome, int stage);
+    // 1 s after a won arcade stage a tap may start the next one; 3 s after it the next one starts.
+    void armArcadeSkip();
+    void goNextArcadeLevel();
+    // The creatures' victory pose.
+    void showCheerPose();
+    // Opens the result panel of `outcome` (0 classic won, 1 arcade run lost, 2 arcade run cleared).
+    void showResultPanel(int outcome);
+
+    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
     void TimeBack();
     void initShadow();
     void t3dShow(std::vector<engine::Vec2> points);
@@ -647,6 +663,8 @@ class HelloWorld : public engine::Layer {
     // Seconds left on the revive popup, and its countdown label (null without a popup).
     int m_iReviveCount = 5;
     engine::Node* m_pReviveCountLabel = nullptr;
+    // How the level ended: -1 not yet, else the result panel's outcome.
+    int m_iOutcome = -1;
     // The final failure has run (it runs once per level).
     bool m_bFinalFailure = false;
     // Id of the coin count-up's sound, and the figure the video bonus's count-up ends on.

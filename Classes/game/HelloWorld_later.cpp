@@ -14,14 +14,6 @@ using namespace engine;
 // STAND-IN (props in play): no slow-down runs to end.
 void HelloWorld::TimeBack() {}
 
-// STAND-IN (level success): the level is over and play stops.
-void HelloWorld::GameSuccees(bool won) {
-    log("HelloWorld::GameSuccees(%d)", won ? 1 : 0);
-    m_bLevelOver = true;
-    m_bWinCheck = false;
-    m_bPlaying = false;
-}
-
 // STAND-IN (walls and water): the water node stands where the water will be drawn.
 void HelloWorld::initShadow() {
     if (!m_pWaterNode) {

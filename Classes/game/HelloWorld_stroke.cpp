@@ -66,13 +66,7 @@ bool HelloWorld::onTouchBegan(Touch* touch, Event* /*event*/) {
     CConfig* config = CConfig::GetInstance();
 
     if (m_bTapSkip) {
-        m_bTapSkip = false;
-        if (m_pModalLayer) m_pModalLayer->removeFromParentAndCleanup(true);
-        config->m_vDrawPoints.clear();
-        config->m_vGangbanPoints.clear();
-        config->m_bNewLevelUnlocked = false;
-        stopEverything();
-        goToNewGameScene();
+        goNextArcadeLevel();
         return false;
     }
 

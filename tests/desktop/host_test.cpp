@@ -80,6 +80,9 @@ TEST_F(Host, TheShippedStrokesOfLevel1PrintALinePerCutAsThePlateShrinks) {
     ASSERT_NE(first, std::string::npos) << r.out;
     ASSERT_NE(second, std::string::npos) << r.out;
     EXPECT_LT(first, second);
+    const size_t won = r.find("result: level=1 mode=classic outcome=won score=20000 stars=3 coins=140\n");
+    ASSERT_NE(won, std::string::npos) << r.out;
+    EXPECT_LT(second, won);
 }
 
 TEST_F(Host, ALevelLostToAStrokeOrToTheClockEndsOnOneFailedResultLine) {

@@ -161,10 +161,10 @@ TEST_F(Hud, ALevelWonWhilePausedStaysWonWhenTheMenuCloses) {
     harness().advance(1.0f);
     ASSERT_EQ(logged("HelloWorld::GameSuccees"), 1) << "the cut settled into a win behind the menu";
     const int timeLeft = layer->m_iTimeLeft;
-
-    harness().tap(kOverlay);
     EXPECT_FALSE(layer->m_bPlaying);
     EXPECT_EQ(named(layer, "tapToPlay"), 0) << "the menu closes";
+    EXPECT_FALSE(layer->isPaused()) << "the level end's own steps run";
+    harness().tap(kOverlay);
     harness().advance(70.0f);
     EXPECT_EQ(layer->m_iTimeLeft, timeLeft) << "no countdown after the win";
     EXPECT_EQ(played("sound/fail.mp3"), 0);
