@@ -157,7 +157,7 @@ void HelloWorld::keepClassicRecord() {
     config->m_iOverLevel = level;
     config->m_iOverScore = m_iScore;
     if (level >= 1 && level < kLastLevel) config->m_iCurrentLevel = level + 1;
-    config->m_bNewLevelUnlocked = config->m_iCurrentLevel == config->m_iMaxMapLevel + 1;
+    config->m_bNewLevelUnlocked = config->m_iCurrentLevel == config->m_iMaxOfferedLevel + 1;
 }
 
 void HelloWorld::keepArcadeRecord(int outcome, int stage) {

@@ -31,7 +31,7 @@ class Success : public StrokeTest {
 };
 
 TEST_F(Success, AWonLevelEndsOnceAndOpensTheNextLevel) {
-    config()->m_iMaxMapLevel = 2;
+    config()->m_iMaxOfferedLevel = 2;
     HelloWorld* layer = winSquare();
     EXPECT_TRUE(layer->m_bLevelOver);
     EXPECT_FALSE(layer->m_bPlaying);
