@@ -11,6 +11,10 @@
   stretched across the screen) and "game_bg_%d_2.png" (64 x 64 tiles) of seas 1 to 5.
 - "ui_facebook/UIPurchaseLayer.csb": the purchase dialog; a full-screen panel keeps touches from the
   screen below while it is up.
+- "shop1.csb": the coin shop: its board, the close button "shop_close" and the hidden slot template
+  "model" whose children place the parts of every slot; the list of slots (480 x 535 from (65, 170))
+  lies inside the board, so the clip window and the board agree at any UI scale. The slot pictures,
+  the glyph sheet "ui_res/number.png" ("/" and the digits in 45 x 65 cells) and the warnings.
 - Sounds: one silent MPEG frame under each ".mp3" name and a short silent WAV (the audio engine only
   records what is played).
 Run from anywhere; the output is committed, so the build never runs this.
@@ -50,6 +54,25 @@ PICTURES = (
         ("ui_facebook/purchase_board.png", 500, 360, (245, 235, 210, 255)),
         ("ui_facebook/purchase_btn_close.png", 180, 70, (90, 180, 90, 255)),
     ] +
+    [
+        ("ui_res/shop_bg.png", 540, 720, (245, 225, 180, 255)),
+        ("ui_res/btn_shop_close.png", 64, 64, (220, 70, 70, 255)),
+        ("ui_res/shop_sale_bg.png", 220, 260, (255, 245, 220, 255)),
+        ("ui_res/shop_btn_bg.png", 160, 60, (110, 200, 90, 255)),
+        ("ui_res/shop_btn_bg_2.png", 160, 60, GREY),
+        ("ui_res/btn_sale_5.png", 160, 60, (250, 170, 40, 255)),
+        ("ui_res/shop_btn_bg_2_ok.png", 160, 60, (150, 200, 150, 255)),
+        ("ui_facebook/btn_tenlives.png", 160, 60, (230, 80, 80, 255)),
+        ("ui_res/number.png", 11 * 45, 65, (255, 255, 255, 255)),
+        ("ui_res/shop_x.png", 24, 24, (90, 60, 30, 255)),
+        ("ui_res/shop_btn_jinbi.png", 36, 36, GREY),
+        ("ui_res/ts_shop_shangxian.png", 460, 120, (250, 230, 180, 255)),
+        ("ui_res/ts_shop_nomoney.png", 460, 120, (250, 230, 180, 255)),
+    ] +
+    [(f"ui_res/shop_sale_{n}_ms.png", 190, 50, (120, 90, 60, 255)) for n in range(1, 6)] +
+    [(f"ui_res/shop_sale_{n}.png", 120, 110, fill) for n, fill in
+     enumerate(list(PROP_COLOURS.values()) + [(200, 200, 200, 255), (230, 80, 80, 255)], 1)] +
+    [(f"ui_res/shop_sale_{n}_2.png", 120, 110, GREY) for n in range(1, 4)] +
     [(f"qiege/wave/bg_wave{t}_{v}.png", 672, 960, fill if v == 0 else fill[:3] + (120,))
      for t, fill in enumerate(WAVE_COLOURS) for v in (0, 1)]
 )
@@ -66,7 +89,7 @@ SEA_W, SEA_H, TILE = 640, 960, 64
 SEA_COLOURS = [(30, 90, 150), (40, 110, 140), (30, 80, 110), (70, 130, 180), (60, 50, 80)]
 
 SOUNDS = ["sound/menu_click.wav", "sound/menu_warning.mp3", "sound/item_jiguang.mp3", "sound/FRE.mp3",
-          "sound/item_BOOM.mp3", "sound/game_timeover.mp3"]
+          "sound/item_BOOM.mp3", "sound/game_timeover.mp3", "sound/store_cost.mp3"]
 
 
 def sea_pixel(x, y):
@@ -103,6 +126,28 @@ def purchase_scene():
     return (json.dumps(data, indent=2) + "\n").encode("ascii")
 
 
+def shop_scene():
+    def sprite(name, image, position):
+        return {"kind": "Sprite", "name": name, "image": image, "position": position}
+    # The template's children in a slot's own coordinates (the slot picture is 220 x 260).
+    model = {"kind": "Node", "name": "model", "visible": False, "children": [
+        sprite("icon", "ui_res/shop_sale_1.png", [110, 175]),
+        sprite("desc", "ui_res/shop_sale_1_ms.png", [110, 95]),
+        {"kind": "Node", "name": "button", "position": [110, 40]},
+        {"kind": "Node", "name": "white", "position": [62, 40]},
+        {"kind": "Node", "name": "gray", "position": [62, 40]},
+        {"kind": "Node", "name": "price", "position": [122, 40]},
+        {"kind": "Node", "name": "shenghao", "position": [150, 232]},
+        {"kind": "Node", "name": "contain", "position": [163, 232]},
+    ]}
+    data = {"root": {"kind": "Node", "name": "shop1", "size": [640, 960], "children": [
+        sprite("shop_board", "ui_res/shop_bg.png", [305, 460]),
+        {"kind": "Button", "name": "shop_close", "normal": "ui_res/btn_shop_close.png", "position": [545, 790]},
+        model,
+    ]}}
+    return (json.dumps(data, indent=2) + "\n").encode("ascii")
+
+
 def silent_mp3():
     # One MPEG-1 Layer III frame (128 kbit/s, 44.1 kHz, joint stereo) of zeroed side information and
     # main data: a decoder plays it as 26 ms of silence.
@@ -128,6 +173,7 @@ def main():
     write("plist/game_bg.plist", sea_sheet())
     write("plist/game_bg.png", png_of(SEA_W, SEA_H, sea_pixel))
     write("ui_facebook/UIPurchaseLayer.csb", purchase_scene())
+    write("shop1.csb", shop_scene())
     for path in SOUNDS:
         write(path, silent_wav() if path.endswith(".wav") else silent_mp3())
 

@@ -1,13 +1,16 @@
 // The rewarded-video state of CConfig and the purchase-availability log.
 #include "CLifeValueManager.h"
 #include "engine/base/log.h"
+#include "engine/input/notification_center.h"
 #include "engine/storage/user_default.h"
 #include "game/HelloWorld.h"
 #include "resources/CConfig.h"
 
 namespace {
 constexpr int kMaxLives = 20;
-}
+// The coins the coin shop's video badge promises.
+constexpr int kVideoCoins = 1000;
+}  // namespace
 
 void CConfig::IsUnityAdsCanShow(bool canShow) {
     m_bVideoReady = canShow;
@@ -20,6 +23,11 @@ void CConfig::UnityAdsLater() {
     switch (reward) {
         case ENM_VIDEO_REVIVE:
             if (m_pGameLayer) m_pGameLayer->UnityBackGame();
+            break;
+        case ENM_VIDEO_COINSHOP:
+            m_iJinbiNum += kVideoCoins;
+            SetDefault("bestjinbi", m_iJinbiNum);
+            engine::NotificationCenter::getInstance()->postNotification("sns_gold_change");
             break;
         case ENM_VIDEO_LIFE: {
             CLifeValueManager* lives = CLifeValueManager::getInstance();

@@ -13,6 +13,7 @@
 #include "game/HelloWorld.h"
 #include "resources/CConfig.h"
 #include "shop/CBuyLayer.h"
+#include "shop/ShopMall.h"
 #include "ui/CSelectLevel.h"
 #include "ui/CStartLayer.h"
 
@@ -134,7 +135,9 @@ void CBuyLayer::onBtnBackClick(Ref* sender) {
             NativeUtils::shareHandle(1, 0);
             break;
         case kTagShop:
-            log("CBuyLayer: the coin shop is not built yet");
+            if (Scene* scene = Director::getInstance()->getRunningScene()) {
+                if (ShopMall* shop = ShopMall::create()) scene->addChild(shop);
+            }
             break;
         case kTagReplay:
             config->m_bReplayFromMenu = true;

@@ -78,12 +78,14 @@ void CPurchaseMain::showResult(bool ok) {
 void CPurchaseMain::grant(int kind) {
     switch (kind) {
         case ENM_PURCHASE_SHOP_LIVES:
-            NotificationCenter::getInstance()->postNotification("buySucceed");
-            break;
         case ENM_PURCHASE_DIALOG_LIVES: {
+            // Granted here for both, so that lives paid for while no shop is open are not lost; an
+            // open shop only shows them.
             CLifeValueManager* lives = CLifeValueManager::getInstance();
             lives->m_iCurLifeValue += kLivesPerPurchase;
             lives->onSaveData();
+            if (kind == ENM_PURCHASE_SHOP_LIVES)
+                NotificationCenter::getInstance()->postNotification("buySucceed");
             break;
         }
         case ENM_PURCHASE_NO_ADS:

@@ -6,6 +6,7 @@
 // answers the oldest request still open: it grants by that request's kind, once, and turns the
 // oldest dialog still processing into a success or failure message. A result with no request open
 // is logged and ignored. A result after the scene changed still grants; only the message is lost.
+// Ten lives are added here for both kinds of lives; "buySucceed" then tells an open coin shop.
 
 #include <deque>
 

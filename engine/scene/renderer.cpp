@@ -14,8 +14,17 @@ void Renderer::beginFrame() {
 
 void Renderer::addCommand(const Node* node, const std::string& kind, size_t vertices,
                           const AffineTransform& transform, GpuDraw gpu) {
-    m_commands.push_back(
-        {node, kind, vertices, node ? node->getGlobalZOrder() : 0.f, m_order, transform, std::move(gpu)});
+    m_commands.push_back({node, kind, vertices, node ? node->getGlobalZOrder() : 0.f, m_order, transform,
+                          std::move(gpu), Rect()});
+}
+
+void Renderer::beginScissor(const Node* node, const Rect& worldRect) {
+    addCommand(node, "ScissorOn", 0, AffineTransform::IDENTITY);
+    m_commands.back().scissor = worldRect;
+}
+
+void Renderer::endScissor(const Node* node) {
+    addCommand(node, "ScissorOff", 0, AffineTransform::IDENTITY);
 }
 
 void Renderer::endFrame() {

@@ -7,6 +7,8 @@
 // A command carries what a GPU needs in `gpu`: triangles in world coordinates with premultiplied
 // colours and texture coordinates, the texture, the shader state and the blend function; clipping
 // markers carry their stencil settings. A command with no triangles draws nothing.
+// A scissor pair ("ScissorOn" with its rectangle, then "ScissorOff") keeps what is drawn between
+// them in draw order inside that rectangle; both carry no vertices.
 
 #include <string>
 #include <vector>
@@ -48,6 +50,7 @@ struct DrawCommand {
     unsigned long order;  // position in the tree walk
     AffineTransform transform;
     GpuDraw gpu;
+    Rect scissor;  // "ScissorOn": the rectangle in world points outside which nothing is drawn
 };
 
 // Executes a frame's sorted commands (a GL target, for one).
@@ -65,6 +68,10 @@ class Renderer {
                     const AffineTransform& transform, GpuDraw gpu = {});
     // Sorts the frame's commands into draw order and hands them to the backend, if any.
     void endFrame();
+    // Clips what is drawn after this, up to endScissor, to `worldRect` (world points), at `node`'s
+    // global z.
+    void beginScissor(const Node* node, const Rect& worldRect);
+    void endScissor(const Node* node);
 
     // The backend that executes each frame (not owned; null: record only).
     void setBackend(RenderBackend* backend) { m_backend = backend; }

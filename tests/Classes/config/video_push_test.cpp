@@ -56,11 +56,15 @@ TEST_F(Video, AVideoReportedTwiceGrantsOnce) {
     EXPECT_EQ(config->m_iVideoReward, ENM_VIDEO_NONE);
 }
 
-TEST_F(Video, ACoinShopVideoGrantsNothing) {
+TEST_F(Video, ACoinShopVideoGrantsTheThousandCoinsOfItsBadgeOnce) {
     lives()->m_iCurLifeValue = 10;
     CConfig* config = CConfig::GetInstance();
+    config->m_iJinbiNum = 250;
     config->m_iVideoReward = ENM_VIDEO_COINSHOP;
     config->UnityAdsLater();
+    config->UnityAdsLater();
+    EXPECT_EQ(config->m_iJinbiNum, 1250);
+    EXPECT_EQ(config->ReturnDefault("bestjinbi"), 1250);
     EXPECT_EQ(lives()->m_iCurLifeValue, 10);
 }
 

@@ -144,7 +144,7 @@ TEST_P(PurchaseContext, EachContextGrantsItsOwnAndTheDialogTellsTheOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PurchaseContext,
-                         ::testing::Values(Context{ENM_PURCHASE_SHOP_LIVES, true, 15, false, 1, 0},
+                         ::testing::Values(Context{ENM_PURCHASE_SHOP_LIVES, true, 25, false, 1, 0},
                                            Context{ENM_PURCHASE_DIALOG_LIVES, true, 25, false, 0, 0},
                                            Context{ENM_PURCHASE_NO_ADS, true, 15, true, 0, 1},
                                            Context{ENM_PURCHASE_SHOP_LIVES, false, 15, false, 0, 0},

@@ -5,6 +5,7 @@
 #include "CSwallowTouchLayer.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/scene/transition.h"
+#include "shop/ShopMall.h"
 #include "tests/Classes/shop/shop_fixture.h"
 #include "ui/CStartLayer.h"
 
@@ -143,6 +144,16 @@ TEST_F(TopBar, OnTheLevelMapsLayerTheButtonsOnlyClickWhileANewLevelIsBeingUnlock
     harness().tap(corner());
     harness().advance(0.5f);
     expectFold(true);
+}
+
+TEST_F(TopBar, TheShopButtonOpensANewCoinShopEachTime) {
+    engine::Layer* layer = build();
+    bar()->onBtnBackClick(named(layer, "btn_shop"));
+    bar()->onBtnBackClick(named(layer, "btn_shop"));
+    int shops = 0;
+    for (engine::Node* child : director()->getRunningScene()->getChildren())
+        shops += dynamic_cast<ShopMall*>(child) != nullptr;
+    EXPECT_EQ(shops, 2);
 }
 
 TEST_F(TopBar, TheMainMenuFadesToTheTitleUnderABlocker) {
