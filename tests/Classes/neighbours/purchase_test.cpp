@@ -77,13 +77,13 @@ TEST_F(Purchase, RemovingTheAdsIsSavedTurnsAdsOffAndIsAnnounced) {
     EXPECT_EQ(announced, 1);
 }
 
-TEST_F(Purchase, LivesFromTheShopAreAnnouncedToTheShop) {
+TEST_F(Purchase, LivesFromTheShopAreGrantedAndAnnouncedToTheShop) {
     int announced = 0;
     listen("buySucceed", announced);
     request(ENM_PURCHASE_SHOP_LIVES);
     purchases()->SucceedCallBack(true, 0);
     EXPECT_EQ(announced, 1);
-    EXPECT_EQ(lives()->m_iCurLifeValue, 15);
+    EXPECT_EQ(lives()->m_iCurLifeValue, 25) << "granted with or without an open shop";
 }
 
 }  // namespace
