@@ -44,10 +44,22 @@ bool isUnreadable(int rc, const std::string& path) {
 }
 
 // SQLITE_OK when the integrity check passes, SQLITE_CORRUPT when it finds damage, else the error.
-int quickCheck(const SqliteDatabase& db) {
-    SqliteStatement check(db, "PRAGMA quick_check");
+// The full check, not the quick one: only it sees an index whose keys disagree with the table, and
+// such an index makes a set add a second row that reads never find.
+int integrityCheck(const SqliteDatabase& db) {
+    SqliteStatement check(db, "PRAGMA integrity_check");
     if (!check.step()) return check.result() == SQLITE_DONE ? SQLITE_CORRUPT : check.result();
     return check.columnText(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+// The check, and when it fails, the indexes rebuilt from the table and the check again: damage
+// confined to an index costs no value.
+int checkOrRebuildIndexes(SqliteDatabase& db, const std::string& path) {
+    int rc = integrityCheck(db);
+    if (rc != SQLITE_CORRUPT || db.exec("REINDEX") != SQLITE_OK) return rc;
+    rc = integrityCheck(db);
+    if (rc == SQLITE_OK) log("UserDefault: %s had a damaged index; rebuilt it from the values", path.c_str());
+    return rc;
 }
 
 }  // namespace
@@ -73,7 +85,7 @@ int UserDefault::openAndCheck(const std::string& path) {
     int rc = m_db.open(path);
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(m_db.handle(), kBusyTimeoutMs);
     if (rc == SQLITE_OK) rc = m_db.exec("PRAGMA synchronous = FULL");
-    if (rc == SQLITE_OK) rc = quickCheck(m_db);
+    if (rc == SQLITE_OK) rc = checkOrRebuildIndexes(m_db, path);
     if (rc == SQLITE_OK) rc = m_db.exec(kSchema);
     if (rc != SQLITE_OK) m_db.close();
     return rc;

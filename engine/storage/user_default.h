@@ -9,7 +9,8 @@
 // - A key holds one value of one type; setting it with another type replaces it. A getter sees a key
 //   only when it was set with the setter of the same type, otherwise it gives its default and logs the
 //   mismatch (a float is not read back as a double, nor an int as a bool). Absent keys give the default.
-// - A database that is corrupt or cannot be read is logged, renamed aside to
+// - A database whose only damage is in its index is repaired in place (the index rebuilt from the
+//   values, with a log line). One that is otherwise corrupt or cannot be read is logged, renamed aside to
 //   "UserDefault.sqlite.corrupt-<n>" (the first unused n from 1) and replaced by a fresh one. When no
 //   database can be opened at all, getters give their defaults and setters return false;
 //   readIntegerForKey tells that case from an absent key.

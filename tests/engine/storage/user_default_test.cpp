@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/file_utils.h"
+#include "engine/storage/sqlite_db.h"
 #include "engine/storage/user_default.h"
 #include "temp_dir.h"
 #include "tests/support/log_capture.h"
@@ -171,6 +172,42 @@ TEST_F(UserDefaultTest, DamagedPagesBehindAValidHeaderAreSetAside) {
     EXPECT_TRUE(log.contains("moved aside"));
     ASSERT_TRUE(settings()->setIntegerForKey("fresh", 1));
     EXPECT_EQ(settings()->getIntegerForKey("fresh"), 1);
+}
+
+// The keys of a settings database are found through its index; an index entry whose key is damaged
+// passes SQLite's quick check, yet makes a set add a second row that reads never find.
+TEST_F(UserDefaultTest, AnIndexThatDisagreesWithTheValuesIsRebuiltAndKeepsThem) {
+    ASSERT_TRUE(settings()->setIntegerForKey("coins", 120));
+    ASSERT_TRUE(settings()->setStringForKey("name", "player"));
+    ASSERT_TRUE(settings()->setDoubleForKey("time", 1.5));
+    reopen();
+    sqlite3_int64 indexPage = 0, pageSize = 0;
+    {
+        engine::SqliteDatabase db;
+        ASSERT_EQ(db.open(m_database), SQLITE_OK);
+        engine::SqliteStatement root(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+        ASSERT_TRUE(root.step());
+        indexPage = root.columnInt64(0);
+        engine::SqliteStatement size(db, "PRAGMA page_size");
+        ASSERT_TRUE(size.step());
+        pageSize = size.columnInt64(0);
+    }
+    std::string content = readFile(m_database);
+    const size_t page = static_cast<size_t>((indexPage - 1) * pageSize);
+    const size_t key = content.find("name", page);
+    ASSERT_LT(key, page + static_cast<size_t>(pageSize)) << "the index holds the key";
+    content[key] = '\x08';
+    writeFile(m_database, content);
+
+    testing_support::LogCapture log;
+    ASSERT_TRUE(settings()->setIntegerForKey("coins", 7));
+    EXPECT_EQ(settings()->getIntegerForKey("coins"), 7);
+    EXPECT_EQ(settings()->getStringForKey("name"), "player");
+    EXPECT_TRUE(log.contains("rebuilt"));
+    EXPECT_FALSE(log.contains("moved aside"));
+    reopen();
+    EXPECT_EQ(settings()->getIntegerForKey("coins"), 7);
+    EXPECT_DOUBLE_EQ(settings()->getDoubleForKey("time"), 1.5);
 }
 
 TEST_F(UserDefaultTest, AFolderInPlaceOfTheDatabaseIsSetAside) {
