@@ -186,7 +186,7 @@ class CConfig : public engine::Layer {
     // Record level and score shown by the rank board.
     int m_iRecordLevel = 0;
     int m_iRecordScore = 0;
-    // Creature count per species of the current level.
+    // Creature count per species of the current level (at most 20 each: a larger count is logged).
     std::vector<int> m_vAniCounts;
     // Start-point indexes of the level's row, and those to leave out.
     std::vector<int> m_vAniPosIds;

@@ -29,6 +29,9 @@ constexpr int kColStar3 = 10;
 constexpr int kColNewAniDelay = 11;
 constexpr int kColNewAniInterval = 12;
 constexpr int kColFirstSpecies = 13;
+// Levels start a few creatures of a species; a broken table asking for thousands would make the
+// level unplayable (every frame steps every creature).
+constexpr int kMaxCreaturesOfASpecies = 20;
 
 // The numbers of a cell like "2_4"; "0" stands for none, and empty pieces are dropped.
 std::vector<int> indexList(const char* text) {
@@ -136,6 +139,13 @@ void CConfig::GetCsvForAniNum(int row) {
     }
 
     m_vAniCounts.clear();
-    for (int col = kColFirstSpecies; col < table.getColLength(); ++col)
-        m_vAniCounts.push_back(table.getInt(row, col));
+    for (int col = kColFirstSpecies; col < table.getColLength(); ++col) {
+        int count = table.getInt(row, col);
+        if (count > kMaxCreaturesOfASpecies) {
+            log("CConfig: row %d asks for %d creatures of species %d; %d are made", row, count,
+                col - kColFirstSpecies + 1, kMaxCreaturesOfASpecies);
+            count = kMaxCreaturesOfASpecies;
+        }
+        m_vAniCounts.push_back(count);
+    }
 }

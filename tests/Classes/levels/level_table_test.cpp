@@ -102,6 +102,16 @@ TEST_F(LevelTable, EmptyAndMissingCellsReadZero) {
     EXPECT_TRUE(config()->m_vAniPosSkip.empty());
 }
 
+TEST_F(LevelTable, ACreatureCountPastTwentyIsCappedWithALogLine) {
+    harness().resources().write("levels/Ani_Num.csv", "level,jsonId\nrow label,shape file\n"
+                                                      "1,101,1,0,45,0,0,0,100,200,300,0,0,3,20,21,2147483647\n");
+    engine::FileUtils::getInstance()->setSearchPaths({harness().resources().path(), PLATECUT_FIXTURES});
+    config()->OnLoadLevelData(0, 1);
+    EXPECT_EQ(config()->m_vAniCounts, (std::vector<int>{3, 20, 20, 20}));
+    EXPECT_TRUE(harness().log().contains("asks for 21 creatures of species 3; 20 are made"));
+    EXPECT_TRUE(harness().log().contains("asks for 2147483647 creatures of species 4"));
+}
+
 TEST_F(LevelTable, ArcadeModeHasNoTimeLimit) {
     config()->OnLoadLevelData(0, 2);
     EXPECT_EQ(config()->m_iLevelTimeLimit, 90);
