@@ -177,6 +177,10 @@ bool CSNSManager::OnSaveUserCacheData() {
 
 bool CSNSManager::OnLoadUserCacheData() {
     const std::string content = engine::FileUtils::getInstance()->getStringFromFile(cachePath());
+    if (content.empty() && !engine::FileUtils::getInstance()->isFileExist(cachePath())) {
+        engine::log("CSNSManager: no user cache yet (%s)", cachePath().c_str());
+        return false;
+    }
     rapidjson::Document document;
     document.Parse(content.data(), content.size());
     if (document.HasParseError()) {

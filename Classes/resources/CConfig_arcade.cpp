@@ -5,6 +5,7 @@
 // The draw takes its numbers from the process's one random stream and does not seed it: the host
 // seeds that stream once at start, so two draws in the same second differ and a seeded run replays.
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -29,8 +30,8 @@ void CConfig::OnLoadArcadeLevelDatas() {
     m_vArcadeLevels.clear();
     GCCsvHelper table;
     table.openAndResolveFile(kChapterTable);
+    std::string drawnIds;
     for (int row = 1; row < table.getRowLength(); ++row) {
-        log("CConfig: arcade chapter %d", table.getInt(row, kColId));
         const int count = table.getInt(row, kColCount);
         const int first = table.getInt(row, kColFirst);
         const int last = table.getInt(row, kColLast);
@@ -46,9 +47,10 @@ void CConfig::OnLoadArcadeLevelDatas() {
             const int id = candidates[static_cast<std::size_t>(index)];
             m_vArcadeLevels.push_back(id);
             candidates.erase(candidates.begin() + index);
-            log("CConfig: arcade level %d", id);
+            drawnIds += " " + std::to_string(id);
         }
     }
+    log("CConfig: arcade run of %d stages:%s", static_cast<int>(m_vArcadeLevels.size()), drawnIds.c_str());
     m_iArcadeIndex = 0;
     m_iArcadeScore = 0;
     m_iArcadeStartGold = m_iJinbiNum;

@@ -85,11 +85,9 @@ void CConfig::OnLoadAllLevelDatas() {
         m_vStar1Scores.push_back(table.getInt(row, kColStar1));
         m_vStar2Scores.push_back(table.getInt(row, kColStar2));
         m_vStar3Scores.push_back(table.getInt(row, kColStar3));
-        if (table.getInt(row, kColTimeLimit) > 0) {
-            log("CConfig: level %d has a time limit", level);
-            m_vTimedLevels.push_back(level);
-        }
+        if (table.getInt(row, kColTimeLimit) > 0) m_vTimedLevels.push_back(level);
     }
+    log("CConfig: %d levels, %d with a time limit", kLevelCount, static_cast<int>(m_vTimedLevels.size()));
 }
 
 int CConfig::GetLevelTheme(int level) {

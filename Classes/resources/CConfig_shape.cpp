@@ -104,7 +104,9 @@ void CConfig::OnLoadLevelData(int /*unused*/, int level) {
     const std::string text = FileUtils::getInstance()->getStringFromFile(file);
     rapidjson::Document document;
     document.Parse(text.c_str(), text.size());
-    if (document.HasParseError()) {
+    if (text.empty() && !FileUtils::getInstance()->isFileExist(file)) {
+        log("%s is missing: level %d has no shape", file.c_str(), level);
+    } else if (document.HasParseError()) {
         log("GetParseError %d (%s)", static_cast<int>(document.GetParseError()), file.c_str());
     } else if (!document.IsObject()) {
         log("%s: not a JSON object", file.c_str());

@@ -60,8 +60,9 @@ TEST_F(ShapeFile, AFileThatDoesNotLoadLeavesNothingOfThePreviousLevel) {
         const char* logged;
     };
     // Level 4's file is cut short, level 7's is a JSON array, level 8's is missing.
-    const Case cases[] = {
-        {4, "GetParseError"}, {7, "Level_106.json: not a JSON object"}, {8, "GetParseError"}};
+    const Case cases[] = {{4, "GetParseError"},
+                          {7, "Level_106.json: not a JSON object"},
+                          {8, "levels/Level_999.json is missing: level 8 has no shape"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         loadFullLevel();

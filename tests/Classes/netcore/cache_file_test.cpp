@@ -129,7 +129,8 @@ TEST_F(CacheFile, AFirstRunHasAnEmptyRecordAndTheFirstSaveWritesBothMembers) {
     EXPECT_EQ(me->m_iUType, -1);
     EXPECT_EQ(me->m_iUID, 0);
     EXPECT_EQ(me->m_vScore[0], 0);
-    EXPECT_TRUE(harness().log().contains("GetParseError"));
+    EXPECT_TRUE(harness().log().contains("no user cache yet"));
+    EXPECT_FALSE(harness().log().contains("GetParseError"));
     EXPECT_FALSE(sns()->OnLoadUserCacheData());
     me->m_vScore[2] = 10;
     ASSERT_TRUE(sns()->OnSaveUserCacheData());
