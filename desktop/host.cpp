@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "desktop/game_report.h"
+#include "desktop/game_summary.h"
 #include "desktop/java_side.h"
 #include "desktop/touch_script.h"
 #include "desktop/tree_dump.h"
@@ -253,6 +254,8 @@ int runHost(const HostOptions& options) {
         if (scene != lastScene) {
             engine::log("host: t=%.3f running scene %s", now + kFrameSeconds, scene.c_str());
             lastScene = scene;
+            if (running && running->getName() == "HelloWorld")
+                engine::log("host: t=%.3f the level takes touches from now", now + kFrameSeconds);
         }
         facebookLogin.afterFrame(running, now + kFrameSeconds);
         // The service answers in real time: while a login waits for it, frames keep pace with the clock.
@@ -265,6 +268,7 @@ int runHost(const HostOptions& options) {
     }
     facebookLogin.atEnd();
     engine::log("host: ran %ld frames (%.3f s of game time)", frames, frames * kFrameSeconds);
+    std::fputs(summaryLine(CConfig::GetInstance()->m_pGameLayer).c_str(), stdout);
     if (options.dumpTree) std::fputs(dumpTree(director->getRunningScene()).c_str(), stdout);
     std::fflush(stdout);
 

@@ -47,7 +47,8 @@ TEST_F(Host, ThreeHeadlessSecondsShowTheStartUpAndEndOnTheLoadingScenesTarget) {
          {"D/main: set umeng evn", "D/main: platecut_app_init", "new view \"My Game\" of 600 x 900",
           "UI scale 1", "t=0.017 running scene Scene(ZuvoLounch)",
           "t=0.517 running scene TransitionCrossFade", "t=0.917 running scene Scene(UILoadingScene)",
-          "running scene TransitionFade", "running scene Scene(CStartLayer)", "ran 180 frames"}) {
+          "running scene TransitionFade", "running scene Scene(CStartLayer)", "ran 180 frames",
+          "summary: no level was played"}) {
         const size_t found = r.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
         at = found;
@@ -67,6 +68,9 @@ TEST_F(Host, ALevelIsStartedThroughTheLoadingSceneOfTheGame) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(r.has("starting classic level 7")) << r.out;
     EXPECT_TRUE(r.has("HelloWorld: level 7")) << r.out;
+    const size_t started = r.find("starting classic level 7"), touches = r.find("the level takes touches from now");
+    ASSERT_NE(touches, std::string::npos) << r.out;
+    EXPECT_LT(started, touches);
     EXPECT_TRUE(r.has("Scene name=\"HelloWorld\" tag=-1 pos=(0, 0) visible=yes\n  HelloWorld name=\"layer\""))
         << r.out;
 }
@@ -83,6 +87,7 @@ TEST_F(Host, TheShippedStrokesOfLevel1PrintALinePerCutAsThePlateShrinks) {
     const size_t won = r.find("result: level=1 mode=classic outcome=won score=20000 stars=3 coins=140\n");
     ASSERT_NE(won, std::string::npos) << r.out;
     EXPECT_LT(second, won);
+    EXPECT_NE(r.find("summary: ", won), std::string::npos) << r.out;
 }
 
 TEST_F(Host, ALevelLostToAStrokeOrToTheClockEndsOnOneFailedResultLine) {
