@@ -25,5 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         armature->release();
     }
     manager->removeArmatureFileInfo("fuzz.ExportJson");
+    // A frame empties the autorelease pool.
+    fuzzing::harness().frame();
     return 0;
 }

@@ -18,5 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)label->getContentSize();
         label->release();
     }
+    // A frame empties the autorelease pool.
+    fuzzing::harness().frame();
     return 0;
 }

@@ -15,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     system->resetSystem();
     system->release();
+    // A frame empties the autorelease pool.
+    fuzzing::harness().frame();
     return 0;
 }

@@ -7,9 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Nested scene files name this one: "file": "fuzz.csb".
     fuzzing::writeResource("fuzz.csb", data, size);
     engine::Node* root = engine::SceneFileLoader::createNodeFromText(fuzzing::text(data, size), "fuzz.csb");
-    if (!root) return 0;
-    root->retain();
-    (void)engine::SceneFileLoader::seekByName(root, "missing name");
-    root->release();
+    if (root) (void)engine::SceneFileLoader::seekByName(root, "missing name");
+    // A frame empties the autorelease pool.
+    fuzzing::harness().frame();
     return 0;
 }

@@ -18,5 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     cache->removeSpriteFramesFromFile("res/fuzz.plist");
     engine::SpriteFrameCache::destroyInstance();
+    // A frame empties the autorelease pool.
+    fuzzing::harness().frame();
     return 0;
 }
