@@ -12,6 +12,7 @@
 #include "desktop/game_report.h"
 #include "desktop/game_summary.h"
 #include "desktop/java_side.h"
+#include "desktop/level_check.h"
 #include "desktop/touch_script.h"
 #include "desktop/tree_dump.h"
 #include "engine/anim/armature_data_manager.h"
@@ -226,6 +227,7 @@ int runHost(const HostOptions& options) {
     bool levelStarted = options.level == 0;
     bool wentBackground = false, cameForeground = false;
     std::string lastScene;
+    std::string rejection;  // why the level of --level cannot be played
     GameReport report;
     for (long frame = 0; frame < frames; ++frame) {
         const double now = frame * kFrameSeconds;
@@ -254,29 +256,39 @@ int runHost(const HostOptions& options) {
         if (scene != lastScene) {
             engine::log("host: t=%.3f running scene %s", now + kFrameSeconds, scene.c_str());
             lastScene = scene;
-            if (running && running->getName() == "HelloWorld")
+            const HelloWorld* layer = CConfig::GetInstance()->m_pGameLayer;
+            if (running && running->getName() == "HelloWorld" && layer) {
+                rejection = builtLevelProblem(layer);
+                if (!rejection.empty()) break;
                 engine::log("host: t=%.3f the level takes touches from now", now + kFrameSeconds);
+            }
         }
         facebookLogin.afterFrame(running, now + kFrameSeconds);
         // The service answers in real time: while a login waits for it, frames keep pace with the clock.
         if (facebookLogin.pending()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
         if (!levelStarted && showsTitle(running)) {
             levelStarted = true;
+            rejection = levelFileProblem(options.level);
+            if (!rejection.empty()) break;
             engine::log("host: starting classic level %d", options.level);
             startLevel(options.level);
         }
     }
     facebookLogin.atEnd();
-    engine::log("host: ran %ld frames (%.3f s of game time)", frames, frames * kFrameSeconds);
-    std::fputs(summaryLine(CConfig::GetInstance()->m_pGameLayer).c_str(), stdout);
-    if (options.dumpTree) std::fputs(dumpTree(director->getRunningScene()).c_str(), stdout);
+    if (!rejection.empty()) {
+        std::fprintf(stderr, "game: level %d is rejected: %s\n", options.level, rejection.c_str());
+    } else {
+        engine::log("host: ran %ld frames (%.3f s of game time)", frames, frames * kFrameSeconds);
+        std::fputs(summaryLine(CConfig::GetInstance()->m_pGameLayer).c_str(), stdout);
+        if (options.dumpTree) std::fputs(dumpTree(director->getRunningScene()).c_str(), stdout);
+    }
     std::fflush(stdout);
 
     // Transfers still under way are aborted rather than left to run into the exit.
     engine::HttpClient::destroyInstance();
     CHttpClient::destroyInstance();
     engine::setClock(nullptr);
-    return 0;
+    return rejection.empty() ? 0 : 3;
 }
 
 }  // namespace host

@@ -68,7 +68,8 @@ TEST_F(Host, ALevelIsStartedThroughTheLoadingSceneOfTheGame) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(r.has("starting classic level 7")) << r.out;
     EXPECT_TRUE(r.has("HelloWorld: level 7")) << r.out;
-    const size_t started = r.find("starting classic level 7"), touches = r.find("the level takes touches from now");
+    const size_t started = r.find("starting classic level 7"),
+                 touches = r.find("the level takes touches from now");
     ASSERT_NE(touches, std::string::npos) << r.out;
     EXPECT_LT(started, touches);
     EXPECT_TRUE(r.has("Scene name=\"HelloWorld\" tag=-1 pos=(0, 0) visible=yes\n  HelloWorld name=\"layer\""))
@@ -76,8 +77,8 @@ TEST_F(Host, ALevelIsStartedThroughTheLoadingSceneOfTheGame) {
 }
 
 TEST_F(Host, TheShippedStrokesOfLevel1PrintALinePerCutAsThePlateShrinks) {
-    const HostRun r = run(std::string("--headless --level 1 --seed 1 --seconds 9 --touches '") + PLATECUT_RESOURCES +
-                          "/strokes/level_1.txt'");
+    const HostRun r = run(std::string("--headless --level 1 --seed 1 --seconds 9 --touches '") +
+                          PLATECUT_RESOURCES + "/strokes/level_1.txt'");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const size_t first = r.find("cut: level=1 left=50.0% score=15000 coins=100\n");
     const size_t second = r.find("cut: level=1 left=25.0% score=20000 coins=140\n");
@@ -178,6 +179,32 @@ TEST_F(Host, TheMapOfASaveOfTwelveLevelsLocksTheButtonsFromFourteenOn) {
     }
     EXPECT_EQ(buttons, 250);
     EXPECT_EQ(locked, 250 - 13);
+}
+
+// A level that cannot be played is not played: the host names the reason and ends with status 3.
+TEST_F(Host, ALevelThatCannotBePlayedIsRejectedWithItsReason) {
+    testing_support::TempDir offPlate;
+    offPlate.write("levels/Ani_Num.csv",
+                   "level,jsonId\nrow label,shape file\n1,301,1,0,45,0,0,0,100,200,300,0,0,1\n");
+    offPlate.write("levels/Level_301.json", R"({"drewPointCenter": [640, 960],
+        "draw": [[120, 280], [520, 280], [520, 680], [120, 680]], "zuobiao": [[5, 5]]})");
+    struct Case {
+        std::string arguments, reason;
+    };
+    const Case cases[] = {
+        {std::string("--resources '") + PLATECUT_FIXTURES + "/game' --level 6",
+         "level 6 is rejected: the outline of levels/Level_206.json crosses itself"},
+        {std::string("--resources '") + PLATECUT_FIXTURES + "' --level 8",
+         "level 8 is rejected: its shape file levels/Level_999.json is missing"},
+        {"--resources '" + offPlate.path() + "' --level 1",
+         "level 1 is rejected: a creature of species 1 starts off the plate"},
+    };
+    for (const Case& c : cases) {
+        const HostRun r = run(c.arguments + " --seconds 8");
+        EXPECT_EQ(r.exitCode, 3) << c.arguments << "\n" << r.out;
+        EXPECT_TRUE(r.has(c.reason)) << r.out;
+        EXPECT_FALSE(r.has("takes touches")) << r.out;
+    }
 }
 
 TEST_F(Host, BadOptionsAreRefused) {
