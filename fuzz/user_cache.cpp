@@ -16,5 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!CSNSManager::GetInstance()->OnSaveUserCacheData()) __builtin_trap();
     if (files->getStringFromFile(path) != first) __builtin_trap();
     CSNSManager::DestroyInstance();
+    // A frame empties the autorelease pool of the records.
+    fuzzing::harness().frame();
     return 0;
 }
