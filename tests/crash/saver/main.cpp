@@ -6,6 +6,7 @@
 //   save_stress WRITABLE_FOLDER
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "CLifeValueManager.h"
@@ -57,8 +58,10 @@ int main(int argc, char** argv) {
     CUser* me = CSNSManager::GetInstance()->GetMySelf();
     std::printf("ready\n");
     std::fflush(stdout);
-    // The generation a kill interrupted is saved again whole before the next one begins.
-    for (long g = std::max(1, settings->getIntegerForKey(kNumberKey));; ++g) {
+    // The generation a kill interrupted (the one of the first file saved) is saved again whole
+    // before the next one begins.
+    const std::string last = settings->getStringForKey(kRecordKey);
+    for (long g = std::max(1L, last.empty() ? 0 : std::strtol(last.c_str() + 1, nullptr, 10));; ++g) {
         settings->setStringForKey(kRecordKey, record(g));
         settings->setIntegerForKey(kNumberKey, static_cast<int>(g));
         lives->m_iCurLifeValue = static_cast<int>(g % CLifeValueManager::kMaxLives);
