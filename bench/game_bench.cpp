@@ -339,7 +339,7 @@ void BM_CutTouch(benchmark::State& state) {
     state.counters["cuts"] = cuts;
     state.counters["frame_share"] = cuts ? cutSeconds / cuts / (1.0 / 60) : 0;
 }
-BENCHMARK(BM_CutTouch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CutTouch)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // --- the level load
 

@@ -132,14 +132,13 @@ void PhysicsBody::onNodeExit(Node*) {
 
 void PhysicsBody::onNodeTransformSet(Node* node) {
     if (node != m_node) return;
+    const Pose pose = nodePose();
     // A node set to the pose its body already holds leaves the body alone. Inside a step the body
     // may have moved since it last drove its node, so there every set teleports.
-    if (m_spaceWorld && !m_spaceWorld->isLocked() && m_heldPose) {
-        const Pose pose = nodePose();
-        if (pose.position == m_heldPose->position && pose.clockwiseDegrees == m_heldPose->clockwiseDegrees)
-            return;
-    }
-    followNode();
+    if (m_spaceWorld && !m_spaceWorld->isLocked() && m_heldPose && pose.position == m_heldPose->position &&
+        pose.clockwiseDegrees == m_heldPose->clockwiseDegrees)
+        return;
+    setPose(pose);
 }
 
 void PhysicsBody::onDetach(Node* node) {
