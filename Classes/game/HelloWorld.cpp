@@ -80,15 +80,23 @@ HelloWorld::~HelloWorld() {
         if (m_pTouchListener)
             Director::getInstance()->getEventDispatcher()->removeEventListener(m_pTouchListener);
     }
-    SoundManager::sharedSoundManager()->StopAllEffect();
+    // The effects were stopped when the scene was left; stopping them here, at the end of the
+    // transition, would cut the next scene's first sounds.
     if (_scene && _scene == m_pHomeScene) _scene = nullptr;
     if (!CConfig::Exists()) return;
+    creditCoins();
+    CConfig* config = CConfig::GetInstance();
+    if (config->m_pGameLayer == this) config->m_pGameLayer = nullptr;
+}
+
+void HelloWorld::creditCoins() {
+    if (m_bCoinsCredited || !CConfig::Exists()) return;
+    m_bCoinsCredited = true;
     CConfig* config = CConfig::GetInstance();
     config->m_iJinbiNum += m_iGoldPro + m_iStarGold;
     if (config->m_iJinbiNum > kCoinCap) config->m_iJinbiNum = kCoinCap;
     config->SetDefault("bestjinbi", config->m_iJinbiNum);
     log("HelloWorld::~HelloWorld() CConfig::GetInstance()->m_iJinbiNum=%d", config->m_iJinbiNum);
-    if (config->m_pGameLayer == this) config->m_pGameLayer = nullptr;
 }
 
 bool HelloWorld::init() {

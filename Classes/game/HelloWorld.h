@@ -15,7 +15,8 @@
 // - Tags: plate edges 300 upward (shape and node), plate pieces 100 (101 after a cut), the texture in
 //   a piece 200, stencils 400 upward, creatures 887 + species.
 // - The panel buttons leave the scene at most once; a replay costs one life.
-// - The destructor credits the level's coins to the saved total.
+// - Leaving the scene (or, failing that, the destructor) credits the level's coins to the saved
+//   total, once.
 //
 // Layer tree (parent, local z):
 //   game layer: m_pBackLayer 1, m_pFieldLayer 2, m_pOverlayLayer 3, m_pBladeStreak 50
@@ -88,8 +89,11 @@ class HelloWorld : public engine::Layer {
 
     // Builds the layer tree and the level; false only when the engine's layer init fails.
     bool init() override;
-    // Credits the level's coins, then unregisters the layer.
+    // Credits the level's coins unless leaving the scene did, then unregisters the layer.
     ~HelloWorld() override;
+    // Credits the level's coins (and star coins) to the saved total, once; every way out of the
+    // scene runs it as it replaces the scene.
+    void creditCoins();
     // Stops recording in classic mode, starts it 0.5 s later, asks for the banner on this scene.
     void onEnter() override;
     // Drops the touch listener.
@@ -665,6 +669,8 @@ class HelloWorld : public engine::Layer {
     engine::Node* m_pReviveCountLabel = nullptr;
     // How the level ended: -1 not yet, else the result panel's outcome.
     int m_iOutcome = -1;
+    // The level's coins have reached the saved total.
+    bool m_bCoinsCredited = false;
     // The final failure has run (it runs once per level).
     bool m_bFinalFailure = false;
     // Id of the coin count-up's sound, and the figure the video bonus's count-up ends on.

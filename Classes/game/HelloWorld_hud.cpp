@@ -287,6 +287,7 @@ void HelloWorld::onHomeClicked(Ref* /*sender*/) {
     if (CSwallowTouchLayer* blocker = CSwallowTouchLayer::create(0)) addChild(blocker, kBlockerZ);
     CConfig::GetInstance()->m_iOverScore = 0;
     NativeUtils::stopRecording();
+    creditCoins();
     const bool arcade = isArcade();
     Director::getInstance()->replaceScene(TransitionFade::create(
         kHomeFade, UILoadingScene::CreateScene(arcade ? SCENE_GAMEMODE : SCENE_SELECTLEVEL), Color3B::WHITE));

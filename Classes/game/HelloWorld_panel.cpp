@@ -202,6 +202,7 @@ void HelloWorld::GetCion(Node* node, int count) {
 
 void HelloWorld::leaveToMap() {
     stopEverything();
+    creditCoins();
     blockTouches(0);
     const bool arcade = isArcade();
     Director::getInstance()->replaceScene(TransitionFade::create(
@@ -212,6 +213,7 @@ void HelloWorld::leaveToMap() {
 }
 
 void HelloWorld::goToNewGameScene() {
+    creditCoins();
     Director::getInstance()->replaceScene(
         TransitionFade::create(kFadeSeconds, createScene(), Color3B::WHITE));
 }
