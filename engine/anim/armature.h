@@ -11,7 +11,9 @@
 //   nothing and sends no event.
 // - The movements advance in the armature's per-frame update, so they wait while the node is paused
 //   or off the stage.
-// - Drawing records one command (kind "Armature") of 4 vertices per bone (4 without bones).
+// - Drawing records one command (kind "Armature") of 4 vertices per bone (4 without bones). The
+//   files carry no pictures, so what is drawn is an ellipse filling the bounding box, in a colour
+//   taken from the armature's name, with a darker rim.
 
 #include <memory>
 #include <string>

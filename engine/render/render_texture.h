@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class GLFramebuffer;
 class Image;
 class Sprite;
 
@@ -68,10 +69,8 @@ class RenderTexture : public Node {
     RenderTexture() = default;
 
   private:
-    class Framebuffer;
-
     Sprite* m_sprite = nullptr;
-    std::unique_ptr<Framebuffer> m_framebuffer;
+    std::unique_ptr<GLFramebuffer> m_framebuffer;
     PixelFormat m_format = PixelFormat::RGBA8888;
     unsigned int m_depthStencilFormat = 0;
     Color4F m_clearColor{0, 0, 0, 0};

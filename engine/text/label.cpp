@@ -1,12 +1,14 @@
 #include "engine/text/label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/renderer.h"
 #include "engine/storage/file_utils.h"
 #include "engine/text/bmfont.h"
+#include "engine/text/ttf_raster.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -356,6 +358,7 @@ void Label::relayout() {
                        m_height > 0 ? m_height : float(m_lines.size()) * getLineHeight() + 2 * margin);
     setContentSize(content);
     placeLetters(content);
+    m_pictureStale = true;
 }
 
 void Label::placeLetters(const Size& content) {
@@ -380,10 +383,53 @@ void Label::placeLetters(const Size& content) {
     }
 }
 
+void Label::updatePicture() {
+    m_pictureStale = false;
+    const int width = int(std::ceil(m_contentSize.width)), height = int(std::ceil(m_contentSize.height));
+    const std::string font = m_type == LabelType::TTF ? m_ttfConfig.fontFilePath : "";
+    std::vector<uint8_t> pixels = ttf::rasterize(font, m_ttfConfig.fontSize, m_letters, width, height);
+    if (pixels.empty()) {
+        m_picture.reset();
+        return;
+    }
+    if (!m_picture) {
+        m_picture = new Texture2D();
+        m_picture->release();  // the RefPtr holds it
+    }
+    m_picture->initWithData(std::move(pixels), width, height);
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (m_letters.empty()) return;
     const size_t passes = 1 + (m_shadowEnabled ? 1 : 0) + (m_outlineEnabled ? 1 : 0);
-    renderer.addCommand(this, "Label", 4 * m_letters.size() * passes, nodeToWorld);
+    GpuDraw gpu;
+    gpu.blend = m_blendFunc;
+    const bool vector = m_type == LabelType::TTF || m_type == LabelType::SYSTEM_FONT;
+    if (vector) {
+        if (m_pictureStale) updatePicture();
+        if (m_picture) {
+            // The picture covers the content; its pixels past the content (rounding up) are empty.
+            gpu.texture = m_picture.get();
+            const float u = m_contentSize.width / float(m_picture->getPixelsWide());
+            const float v = m_contentSize.height / float(m_picture->getPixelsHigh());
+            const Color3B tint = getDisplayedColor();
+            auto quad = [&](const Vec2& offset, const Color4B& colour) {
+                const Color4F c(colour.r / 255.f * tint.r / 255.f, colour.g / 255.f * tint.g / 255.f,
+                                colour.b / 255.f * tint.b / 255.f, colour.a / 255.f);
+                const Color4B shown = premultiplied(c, getDisplayedOpacity());
+                const float w = m_contentSize.width, h = m_contentSize.height;
+                const DrawVertex corners[4] = {
+                    {nodeToWorld.apply(Vec2(offset.x, offset.y)), shown, 0, v},
+                    {nodeToWorld.apply(Vec2(offset.x + w, offset.y)), shown, u, v},
+                    {nodeToWorld.apply(Vec2(offset.x + w, offset.y + h)), shown, u, 0},
+                    {nodeToWorld.apply(Vec2(offset.x, offset.y + h)), shown, 0, 0}};
+                appendQuad(gpu.triangles, corners);
+            };
+            if (m_shadowEnabled) quad(Vec2(m_shadowOffset.width, m_shadowOffset.height), m_shadowColor);
+            quad(Vec2::ZERO, m_textColor);
+        }
+    }
+    renderer.addCommand(this, "Label", 4 * m_letters.size() * passes, nodeToWorld, std::move(gpu));
 }
 
 }  // namespace engine

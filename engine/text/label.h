@@ -17,7 +17,10 @@
 // - The content size is the widest line by the number of lines times the line height; a width or
 //   height given in the dimensions replaces the measured one. Alignment places lines inside it.
 // - Drawing records one command (kind "Label") of 4 vertices per visible character, again for the
-//   shadow and for the outline when they are on; an empty label draws nothing.
+//   shadow and for the outline when they are on; an empty label draws nothing. TTF and system-font
+//   text is drawn for real through FreeType (engine/text/ttf_raster.h): one picture of the content,
+//   shown in the text colour, under it the same in the shadow colour at the shadow's offset; the
+//   outline and glow are not drawn.
 
 #include <memory>
 #include <string>
@@ -25,6 +28,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/ref_ptr.h"
 #include "engine/render/blend_func.h"
 #include "engine/scene/node.h"
 
@@ -180,6 +184,7 @@ class Label : public Node {
     // for characters that draw nothing.
     bool letterBox(size_t i, float x, float top, Rect& box) const;
     void relayout();
+    void updatePicture();
     void breakLines(float maxWidth);
     void endLine(size_t first, size_t end);
     void placeLetters(const Size& content);
@@ -215,6 +220,9 @@ class Label : public Node {
     bool m_glowEnabled = false;
     Color4B m_glowColor = Color4B::WHITE;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    // The drawn text of a TTF or system-font label, made again at the first draw after a layout.
+    RefPtr<Texture2D> m_picture;
+    bool m_pictureStale = true;
 };
 
 }  // namespace engine
