@@ -5,7 +5,8 @@
 // - the touch event in which a stroke cuts the plate, as a share of a 60 Hz frame;
 // - CConfig::OnLoadLevelData against reading the level's shape file and a bare RapidJSON parse of it;
 // - the frame in which the loading scene builds the game scene, after its loads have finished, and
-//   the worst of the three frames after it.
+//   the worst of the three frames after it;
+// - the heaviest level's frame drawn by the headless GL backend against the same frame recorded only.
 // Each ratio is printed as the counter "ratio" (or "frame_share" for the cut) of the measure's row.
 
 #include <benchmark/benchmark.h>
@@ -38,6 +39,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/analytics_sinks.h"
 #include "engine/render/animate.h"
+#include "engine/render/gl_headless.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
@@ -398,5 +400,35 @@ void BM_SceneBuildFrame(benchmark::State& state) {
 BENCHMARK(BM_SceneBuildFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// --- drawing
+
+// The frame of the heaviest level drawn for real (Mesa's software rasteriser through the headless
+// context, waited for by reading a pixel back) against the same frame recorded without a backend.
+void BM_GLFrame(benchmark::State& state) {
+    Rig rig;
+    startLevel(kHeaviestLevel);
+    std::unique_ptr<HeadlessGLContext> context = HeadlessGLContext::create(640, 960);
+    if (!context) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    ScreenBackend backend(context->device(), context->target());
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    measureAgainst(
+        state,
+        [&] {
+            renderer->setBackend(&backend);
+            Rig::frame();
+            benchmark::DoNotOptimize(context->device().readPixels(0, 0, 0, 1, 1));
+        },
+        [&] {
+            renderer->setBackend(nullptr);
+            Rig::frame();
+        });
+    renderer->setBackend(nullptr);
+    state.SetLabel("level 231 drawn by " + context->device().rendererName() + " against recorded only");
+}
+BENCHMARK(BM_GLFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include "Application.h"
 #include "desktop/game_report.h"
 #include "desktop/game_summary.h"
+#include "desktop/host_screen.h"
 #include "desktop/java_side.h"
 #include "desktop/level_check.h"
 #include "desktop/touch_script.h"
@@ -222,15 +223,36 @@ int runHost(const HostOptions& options) {
     application->initGLContextAttrs();
     application->applicationDidFinishLaunching();
 
-    const long frames = std::lround(options.seconds / kFrameSeconds);
+    const engine::Size design = director->getWinSize();
+    std::unique_ptr<HostScreen> screen =
+        options.headless ? HostScreen::headless(design) : HostScreen::window(design);
+    if (!screen && !options.headless) return 1;
+    if (screen) {
+        screen->attach(*director->getRenderer());
+        engine::log("host: drawing %.0fx%.0f on %s", design.width, design.height, screen->describe().c_str());
+    }
+    const auto touch = [director](engine::TouchPhase phase, const engine::Vec2& at) {
+        director->getEventDispatcher()->dispatchTouch(phase, 0, at);
+    };
+    std::vector<bool> shot(options.screenshots.size(), false);
+    int failedShots = 0;
+
+    // A window runs until it is closed, or for --seconds when that was given.
+    const bool untilClosed = !options.headless && !options.secondsGiven;
+    const long frames = untilClosed ? -1 : std::lround(options.seconds / kFrameSeconds);
+    long ran = 0;
     size_t nextTouch = 0;
     bool levelStarted = options.level == 0;
     bool wentBackground = false, cameForeground = false;
     std::string lastScene;
     std::string rejection;  // why the level of --level cannot be played
     GameReport report;
-    for (long frame = 0; frame < frames; ++frame) {
+    for (long frame = 0; untilClosed || frame < frames; ++frame) {
         const double now = frame * kFrameSeconds;
+        if (screen && !screen->pollEvents(touch)) {
+            engine::log("host: t=%.3f the window was closed", now);
+            break;
+        }
         if (!wentBackground && options.backgroundAt >= 0 && now >= options.backgroundAt) {
             wentBackground = true;
             engine::log("host: t=%.3f entering the background", now);
@@ -248,6 +270,19 @@ int runHost(const HostOptions& options) {
         clock->advance(kFrameSeconds);
         if (options.headless) finishWorkerLoads();
         director->mainLoop(static_cast<float>(kFrameSeconds));
+        ++ran;
+        for (size_t i = 0; i < options.screenshots.size(); ++i) {
+            const ScreenshotRequest& request = options.screenshots[i];
+            if (shot[i] || request.at > now + kFrameSeconds / 2) continue;
+            shot[i] = true;
+            if (screen && screen->screenshot(director->getRenderer()->commands(), request.file)) {
+                engine::log("host: t=%.3f screenshot written to %s", now, request.file.c_str());
+            } else {
+                ++failedShots;
+                engine::log("host: t=%.3f cannot write the screenshot %s", now, request.file.c_str());
+            }
+        }
+        if (screen) screen->present();
 
         const std::string lines = report.afterFrame(CConfig::GetInstance()->m_pGameLayer);
         if (!lines.empty()) std::fputs(lines.c_str(), stdout);
@@ -278,9 +313,15 @@ int runHost(const HostOptions& options) {
     if (!rejection.empty()) {
         std::fprintf(stderr, "game: level %d is rejected: %s\n", options.level, rejection.c_str());
     } else {
-        engine::log("host: ran %ld frames (%.3f s of game time)", frames, frames * kFrameSeconds);
+        engine::log("host: ran %ld frames (%.3f s of game time)", ran, double(ran) * kFrameSeconds);
         std::fputs(summaryLine(CConfig::GetInstance()->m_pGameLayer).c_str(), stdout);
         if (options.dumpTree) std::fputs(dumpTree(director->getRunningScene()).c_str(), stdout);
+    }
+    for (size_t i = 0; i < options.screenshots.size(); ++i) {
+        if (shot[i]) continue;
+        ++failedShots;
+        engine::log("host: the run ended before t=%.3f; no screenshot %s", options.screenshots[i].at,
+                    options.screenshots[i].file.c_str());
     }
     std::fflush(stdout);
 
@@ -288,7 +329,7 @@ int runHost(const HostOptions& options) {
     engine::HttpClient::destroyInstance();
     CHttpClient::destroyInstance();
     engine::setClock(nullptr);
-    return rejection.empty() ? 0 : 3;
+    return rejection.empty() && failedShots == 0 ? 0 : 3;
 }
 
 }  // namespace host

@@ -48,7 +48,11 @@ bool parseOptions(const std::vector<std::string>& arguments, HostOptions& option
              options.writable = v;
              return !v.empty();
          }},
-        {"--seconds", [&](const std::string& v) { return toDouble(v, options.seconds); }},
+        {"--seconds",
+         [&](const std::string& v) {
+             options.secondsGiven = true;
+             return toDouble(v, options.seconds);
+         }},
         {"--seed",
          [&](const std::string& v) {
              options.seedGiven = true;
@@ -85,6 +89,22 @@ bool parseOptions(const std::vector<std::string>& arguments, HostOptions& option
         const std::string& argument = arguments[i];
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--window") {
+            options.headless = false;
+        } else if (argument == "--screenshot-at") {
+            ScreenshotRequest request;
+            if (i + 2 >= arguments.size()) {
+                error = argument + " needs a time and a file";
+                return false;
+            }
+            if (!toDouble(arguments[i + 1], request.at) || request.at < 0 || arguments[i + 2].empty()) {
+                error =
+                    "bad value for " + argument + ": \"" + arguments[i + 1] + " " + arguments[i + 2] + "\"";
+                return false;
+            }
+            request.file = arguments[i + 2];
+            i += 2;
+            options.screenshots.push_back(request);
         } else if (argument == "--dump-tree") {
             options.dumpTree = true;
         } else if (argument == "--no-java") {
@@ -111,8 +131,13 @@ bool parseOptions(const std::vector<std::string>& arguments, HostOptions& option
 
 std::string usage() {
     return "usage: game [options]\n"
-           "Runs the game library the way the Android activity does, without a window.\n"
-           "  --headless            run without a window (the default: this build has none)\n"
+           "Runs the game library the way the Android activity does, headless or in a window.\n"
+           "  --headless            run without a window, drawing off-screen (the default)\n"
+           "  --window              show the game in a window (needs a display); the mouse is the\n"
+           "                        finger, closing the window ends the run, and --seconds, when\n"
+           "                        given, still ends it\n"
+           "  --screenshot-at T F   write the frame at T seconds of game time to the PNG file F\n"
+           "                        (repeatable)\n"
            "  --frame-size WxH      screen size in pixels, a view made before the launch as a device's\n"
            "                        surface is (default: the game's own view of 600x900)\n"
            "  --resources DIR       a resource folder searched before the built-in one (repeatable,\n"

@@ -6,14 +6,22 @@
 
 namespace host {
 
+// A picture of the screen to write at a game time.
+struct ScreenshotRequest {
+    double at = 0;
+    std::string file;
+};
+
 struct HostOptions {
-    bool headless = true;
+    bool headless = true;  // false: a window (--window)
     // The screen's size; 0 x 0 lets the game make its own view (600 x 900).
     int frameWidth = 0;
     int frameHeight = 0;
     std::vector<std::string> resources;  // searched in this order, before the built-in root
     std::string writable;                // "" = the default data folder
     double seconds = 3;
+    bool secondsGiven = false;
+    std::vector<ScreenshotRequest> screenshots;  // in the order given
     bool seedGiven = false;
     long seed = 0;
     std::string touchesFile;

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/render/image.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -209,12 +211,47 @@ TEST_F(Host, ALevelThatCannotBePlayedIsRejectedWithItsReason) {
 
 TEST_F(Host, BadOptionsAreRefused) {
     for (const char* arguments :
-         {"--frame-size 600", "--seconds", "--level 0", "--level 251", "--bogus", "--seed x"}) {
+         {"--frame-size 600", "--seconds", "--level 0", "--level 251", "--bogus", "--seed x",
+          "--screenshot-at", "--screenshot-at x shot.png", "--screenshot-at -1 shot.png"}) {
         EXPECT_EQ(run(arguments).exitCode, 2) << arguments;
     }
     const HostRun help = run("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.has("--service-host URL"));
+}
+
+TEST_F(Host, ScreenshotsShowTheFramesOfTheirTimes) {
+    const std::string title = m_writable.path() + "title.png", level = m_writable.path() + "level1.png";
+    const HostRun r = run("--headless --level 1 --seed 3 --seconds 6 --screenshot-at 1.5 '" + title +
+                          "' --screenshot-at 5.5 '" + level + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(r.has("drawing 640x960 on a headless surface")) << r.out;
+    EXPECT_TRUE(r.has("t=1.500 screenshot written to " + title)) << r.out;
+    EXPECT_TRUE(r.has("t=5.500 screenshot written to " + level)) << r.out;
+    for (const std::string& file : {title, level}) {
+        engine::Image image;
+        ASSERT_TRUE(image.initWithImageFile(file)) << file;
+        EXPECT_EQ(image.getWidth(), 640);
+        EXPECT_EQ(image.getHeight(), 960);
+    }
+    // The level: the plate in the middle, its border and the creatures on it, over the background.
+    engine::Image shot;
+    ASSERT_TRUE(shot.initWithImageFile(level));
+    std::set<uint32_t> colours;
+    for (int y = 0; y < 960; y += 4)
+        for (int x = 0; x < 640; x += 4) colours.insert(shot.getPixel(x, y));
+    EXPECT_GE(colours.size(), 6u);
+    EXPECT_NE(shot.getPixel(320, 480), shot.getPixel(20, 480));  // plate against background
+}
+
+TEST_F(Host, AScreenshotThatCannotBeTakenFailsTheRun) {
+    const HostRun late = run("--seconds 0.5 --screenshot-at 2 '" + m_writable.path() + "late.png'");
+    EXPECT_EQ(late.exitCode, 3) << late.out;
+    EXPECT_TRUE(late.has("the run ended before t=2.000")) << late.out;
+    const HostRun nowhere =
+        run("--seconds 0.5 --screenshot-at 0.1 '" + m_writable.path() + "absent/dir/x.png'");
+    EXPECT_EQ(nowhere.exitCode, 3) << nowhere.out;
+    EXPECT_TRUE(nowhere.has("cannot write the screenshot")) << nowhere.out;
 }
 
 TEST_F(Host, TheSettingsAreKeptInTheWritableFolder) {

@@ -1,0 +1,48 @@
+#pragma once
+// Where the host's frames are drawn: a headless GL surface of the design size (EGL, no display
+// needed) or a window. The Director's renderer draws each frame onto it; screenshots draw the last
+// frame's commands again into an off-screen target of the design size and write it as PNG, so a
+// screenshot is the design frame whatever the window's size.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/window.h"
+#include "engine/render/gl_headless.h"
+#include "engine/scene/renderer.h"
+
+namespace host {
+
+class HostScreen {
+  public:
+    // A headless screen; null, with a log line, when no GL context can be made.
+    static std::unique_ptr<HostScreen> headless(const engine::Size& design);
+    // A window; null when there is no display.
+    static std::unique_ptr<HostScreen> window(const engine::Size& design);
+    ~HostScreen();
+    HostScreen(const HostScreen&) = delete;
+    HostScreen& operator=(const HostScreen&) = delete;
+
+    // Draws `renderer`'s frames here from now on.
+    void attach(engine::Renderer& renderer);
+    // Handles window events (none when headless); false once the window was closed.
+    bool pollEvents(const Window::TouchHandler& onTouch);
+    // Shows the frame just drawn (a window swaps its buffers).
+    void present();
+    // Writes `commands` (a frame's, in draw order) as a PNG picture of the design frame to `file`.
+    bool screenshot(const std::vector<engine::DrawCommand>& commands, const std::string& file);
+    std::string describe() const;
+
+  private:
+    HostScreen() = default;
+    engine::GLDevice& device();
+
+    engine::Size m_design;
+    std::unique_ptr<engine::HeadlessGLContext> m_headless;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<engine::ScreenBackend> m_backend;
+    engine::Renderer* m_renderer = nullptr;
+};
+
+}  // namespace host
