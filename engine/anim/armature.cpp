@@ -92,7 +92,7 @@ void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         }
     };
     const float rx = box.size.width / 2, ry = box.size.height / 2;
-    if (rx > 0 && ry > 0) {
+    if (renderer.drawsPixels() && rx > 0 && ry > 0) {
         ellipse(rx, ry, shown(rim));
         ellipse(rx * 0.85f, ry * 0.85f, shown(body));
     }

@@ -1,5 +1,7 @@
 #include "engine/anim/particle_system.h"
 
+#include "engine/render/texture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -139,7 +141,36 @@ ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int total) {
 
 void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const int count = getParticleCount();
-    if (count > 0) renderer.addCommand(this, "ParticleSystemQuad", 4 * size_t(count), nodeToWorld);
+    if (count <= 0) return;
+    // Particles are counted, not moved: each is a square at the emitter, its size and colour going
+    // from the start values to the finish ones over its life; the oldest is drawn first.
+    if (!renderer.drawsPixels()) {
+        renderer.addCommand(this, "ParticleSystemQuad", 4 * size_t(count), nodeToWorld);
+        return;
+    }
+    if (!m_textureLookedUp) {
+        // Looked up once: a missing picture logs once and the squares go untextured.
+        m_textureLookedUp = true;
+        if (!getTextureFile().empty()) m_texture = TextureCache::getInstance()->addImage(getTextureFile());
+    }
+    GpuDraw gpu;
+    gpu.texture = m_texture.get();
+    const uint8_t opacity = getDisplayedOpacity();
+    const Color4F& from = getStartColor();
+    const Color4F& to = getEndColor();
+    for (float age : getParticleAges()) {
+        const float t = getLife() > 0 ? std::clamp(age / getLife(), 0.f, 1.f) : 1.f;
+        const float half = std::max(0.f, getStartSize() + (getEndSize() - getStartSize()) * t) / 2;
+        const Color4F colour(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                             from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t);
+        const Color4B shown = premultiplied(colour, opacity);
+        const DrawVertex quad[4] = {{nodeToWorld.apply(Vec2(-half, -half)), shown, 0, 1},
+                                    {nodeToWorld.apply(Vec2(half, -half)), shown, 1, 1},
+                                    {nodeToWorld.apply(Vec2(half, half)), shown, 1, 0},
+                                    {nodeToWorld.apply(Vec2(-half, half)), shown, 0, 0}};
+        appendQuad(gpu.triangles, quad);
+    }
+    renderer.addCommand(this, "ParticleSystemQuad", 4 * size_t(count), nodeToWorld, std::move(gpu));
 }
 
 }  // namespace engine

@@ -29,12 +29,15 @@
 //   from its parent (with clean-up) in that update.
 // - Updates run on the node's scheduler, so they wait while the node is paused or off the stage.
 // - Drawing records one command (kind "ParticleSystemQuad") of 4 vertices per live particle; nothing
-//   while there is none.
+//   while there is none. Each particle is drawn as a square of its texture at the emitter, its size
+//   and colour going from the start values to the finish ones over its life (particles do not move).
 
 #include <string>
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/ref_ptr.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -53,6 +56,8 @@ class ParticleSystem : public Node {
     bool isActive() const { return m_active; }
     // The live particles.
     int getParticleCount() const { return int(m_ages.size()); }
+    // The age of each live particle, in seconds, oldest first.
+    const std::vector<float>& getParticleAges() const { return m_ages; }
     bool isFull() const { return getParticleCount() >= m_totalParticles; }
 
     // A lower cap drops the particles above it.
@@ -122,6 +127,10 @@ class ParticleSystemQuad : public ParticleSystem {
 
   protected:
     ParticleSystemQuad() = default;
+
+  private:
+    RefPtr<Texture2D> m_texture;
+    bool m_textureLookedUp = false;
 };
 
 }  // namespace engine

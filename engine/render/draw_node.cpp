@@ -188,8 +188,12 @@ void DrawNode::updateMesh() {
 void DrawNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const size_t vertices = getVertexCount();
     if (vertices == 0) return;
-    updateMesh();
     GpuDraw gpu;
+    if (!renderer.drawsPixels()) {
+        renderer.addCommand(this, "DrawNode", vertices, nodeToWorld, std::move(gpu));
+        return;
+    }
+    updateMesh();
     gpu.blend = m_blendFunc;
     gpu.triangles.reserve(m_mesh.size());
     const Color3B tint = getDisplayedColor();

@@ -76,6 +76,10 @@ void MotionStreak::draw(Renderer& renderer, const AffineTransform&) {
     // The ribbon's points are in the parent's space, so it is recorded there; children follow the node.
     if (m_points.size() < 2) return;
     GpuDraw gpu;
+    if (!renderer.drawsPixels()) {
+        renderer.addCommand(this, "MotionStreak", 2 * m_points.size(), m_parentToWorld, std::move(gpu));
+        return;
+    }
     gpu.texture = m_texture;
     gpu.blend = m_blendFunc;
     // A strip of quads across the points, the stroke wide, fading with each point's opacity; the

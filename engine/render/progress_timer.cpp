@@ -139,7 +139,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
     if (m_vertices.empty()) return;
     GpuDraw gpu;
     Texture2D* texture = m_sprite->getTexture();
-    if (texture && texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) {
+    if (renderer.drawsPixels() && texture && texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) {
         gpu.texture = texture;
         gpu.blend = m_sprite->getBlendFunc();
         // The region is a fan around its first vertex; each point samples the sprite's rectangle

@@ -219,7 +219,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     gpu.texture = m_texture;
     gpu.programState = m_programState;
     gpu.blend = m_blendFunc;
-    appendQuad(gpu.triangles, quad(nodeToWorld).data());
+    if (renderer.drawsPixels()) appendQuad(gpu.triangles, quad(nodeToWorld).data());
     renderer.addCommand(this, "Sprite", 4, nodeToWorld, std::move(gpu));
 }
 

@@ -53,8 +53,9 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     GpuDraw gpu;
-    appendRect(gpu.triangles, Rect(Vec2::ZERO, getContentSize()), nodeToWorld,
-               premultiplied(getDisplayedColor(), getDisplayedOpacity()));
+    if (renderer.drawsPixels())
+        appendRect(gpu.triangles, Rect(Vec2::ZERO, getContentSize()), nodeToWorld,
+                   premultiplied(getDisplayedColor(), getDisplayedOpacity()));
     renderer.addCommand(this, "LayerColor", 4, nodeToWorld, std::move(gpu));
 }
 

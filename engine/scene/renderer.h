@@ -6,7 +6,8 @@
 //
 // A command carries what a GPU needs in `gpu`: triangles in world coordinates with premultiplied
 // colours and texture coordinates, the texture, the shader state and the blend function; clipping
-// markers carry their stencil settings. A command with no triangles draws nothing.
+// markers carry their stencil settings. A command with no triangles draws nothing. Nodes fill it
+// only while a backend is attached, so a renderer that only records costs no geometry.
 // A scissor pair ("ScissorOn" with its rectangle, then "ScissorOff") keeps what is drawn between
 // them in draw order inside that rectangle; both carry no vertices.
 
@@ -76,6 +77,8 @@ class Renderer {
     // The backend that executes each frame (not owned; null: record only).
     void setBackend(RenderBackend* backend) { m_backend = backend; }
     RenderBackend* getBackend() const { return m_backend; }
+    // Whether commands need their GPU data: nodes leave `gpu` empty while nothing draws for real.
+    bool drawsPixels() const { return m_backend != nullptr; }
 
     // The next number of the tree walk.
     unsigned long nextOrder() { return ++m_order; }

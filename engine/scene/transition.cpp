@@ -124,8 +124,9 @@ void TransitionFade::visitScenes(Renderer& renderer, const AffineTransform& pare
     Scene* shown = getProgress() < 0.5f ? m_outScene : m_inScene;
     if (shown) shown->visit(renderer, parentToWorld);
     GpuDraw gpu;
-    appendRect(gpu.triangles, Rect(Vec2::ZERO, Director::getInstance()->getWinSize()), parentToWorld,
-               premultiplied(m_color, getColorOpacity()));
+    if (renderer.drawsPixels())
+        appendRect(gpu.triangles, Rect(Vec2::ZERO, Director::getInstance()->getWinSize()), parentToWorld,
+                   premultiplied(m_color, getColorOpacity()));
     renderer.addCommand(this, "TransitionFadeColor", 4, parentToWorld, std::move(gpu));
 }
 

@@ -405,7 +405,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     GpuDraw gpu;
     gpu.blend = m_blendFunc;
     const bool vector = m_type == LabelType::TTF || m_type == LabelType::SYSTEM_FONT;
-    if (vector) {
+    if (vector && renderer.drawsPixels()) {
         if (m_pictureStale) updatePicture();
         if (m_picture) {
             // The picture covers the content; its pixels past the content (rounding up) are empty.
