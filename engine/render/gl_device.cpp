@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/base/log.h"
@@ -124,6 +125,13 @@ void orthographic(const Size& world, float out[16]) {
     out[12] = -1;
     out[13] = -1;
     out[15] = 1;
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.origin.x, b.origin.x), y0 = std::max(a.origin.y, b.origin.y);
+    const float x1 = std::min(a.origin.x + a.size.width, b.origin.x + b.size.width);
+    const float y1 = std::min(a.origin.y + a.size.height, b.origin.y + b.size.height);
+    return Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
 }
 
 const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -256,6 +264,8 @@ void GLDevice::draw(const std::vector<DrawCommand>& commands, const RenderTarget
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     m_stencil->reset();
+    m_scissors.clear();
+    glDisable(GL_SCISSOR_TEST);
     float projection[16];
     orthographic(target.world, projection);
     GLProgramCache* cache = GLProgramCache::getInstance();
@@ -273,6 +283,17 @@ void GLDevice::draw(const std::vector<DrawCommand>& commands, const RenderTarget
             m_stencil->beginContent();
             continue;
         }
+        if (command.kind == "ScissorOn" || command.kind == "ScissorOff") {
+            if (command.kind == "ScissorOff") {
+                if (!m_scissors.empty()) m_scissors.pop_back();
+            } else {
+                Rect r = command.scissor;
+                if (!m_scissors.empty()) r = intersection(r, m_scissors.back());
+                m_scissors.push_back(r);
+            }
+            applyScissor(target);
+            continue;
+        }
         if (command.kind == "ClippingNode.end") {
             m_stencil->setWriting(false);
             m_stencil->end();
@@ -288,6 +309,24 @@ void GLDevice::draw(const std::vector<DrawCommand>& commands, const RenderTarget
         if (program) drawTriangles(command, *program, projection);
     }
     m_stencil->reset();
+    m_scissors.clear();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GLDevice::applyScissor(const RenderTarget& target) {
+    if (m_scissors.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& r = m_scissors.back();
+    const float sx = float(target.viewportWidth) / target.world.width;
+    const float sy = float(target.viewportHeight) / target.world.height;
+    const int x0 = target.viewportX + int(std::lround(r.origin.x * sx));
+    const int y0 = target.viewportY + int(std::lround(r.origin.y * sy));
+    const int x1 = target.viewportX + int(std::lround((r.origin.x + r.size.width) * sx));
+    const int y1 = target.viewportY + int(std::lround((r.origin.y + r.size.height) * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void GLDevice::drawTriangles(const DrawCommand& command, const GLProgram& program,

@@ -14,6 +14,7 @@
 // - Clipping markers drive the stencil buffer: one bit per nesting level, so clipping nodes nest up
 //   to eight deep (deeper ones clip nothing, with a log line). A stencil with an alpha threshold
 //   below 1 is drawn with an alpha test so only its pixels above the threshold count.
+// - Scissor markers nest: the draws between them keep to the intersection of the open rectangles.
 // - readPixels gives RGBA rows top to bottom with straight (not premultiplied) alpha.
 
 #include <cstdint>
@@ -80,11 +81,13 @@ class GLDevice {
 
     // The linked program for `program`, or null when it failed.
     Program* linked(const GLProgram& program);
+    void applyScissor(const RenderTarget& target);
     void drawTriangles(const DrawCommand& command, const GLProgram& program, const float projection[16]);
 
     std::map<uint64_t, Texture> m_textures;
     std::map<uint64_t, std::unique_ptr<Program>> m_programs;
     std::unique_ptr<Stencil> m_stencil;
+    std::vector<Rect> m_scissors;  // open scissor rectangles, each within the one before
 };
 
 }  // namespace engine

@@ -50,8 +50,35 @@ bool Layout::clipContainsWorldPoint(const Vec2& worldPoint) const {
     return Rect(0, 0, m_contentSize.width, m_contentSize.height).containsPoint(local);
 }
 
+void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!m_clipping || !renderer.drawsPixels() || !isVisible()) {
+        Widget::visit(renderer, parentToWorld);
+        return;
+    }
+    const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
+    renderer.beginScissor(this, toWorld.apply(Rect(0, 0, m_contentSize.width, m_contentSize.height)));
+    Widget::visit(renderer, parentToWorld);
+    renderer.endScissor(this);
+}
+
 void Layout::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (m_colorType != BackGroundColorType::NONE) renderer.addCommand(this, "LayoutColor", 4, nodeToWorld);
+    if (m_colorType != BackGroundColorType::NONE) {
+        GpuDraw gpu;
+        if (renderer.drawsPixels()) {
+            // A gradient runs from the start colour at the top to the end colour at the bottom.
+            const uint8_t opacity = uint8_t(m_colorOpacity * getDisplayedOpacity() / 255);
+            const Color4B top = premultiplied(m_color, opacity);
+            const Color4B bottom =
+                premultiplied(m_colorType == BackGroundColorType::GRADIENT ? m_endColor : m_color, opacity);
+            const float w = m_contentSize.width, h = m_contentSize.height;
+            const DrawVertex quad[4] = {{nodeToWorld.apply(Vec2(0, 0)), bottom},
+                                        {nodeToWorld.apply(Vec2(w, 0)), bottom},
+                                        {nodeToWorld.apply(Vec2(w, h)), top},
+                                        {nodeToWorld.apply(Vec2(0, h)), top}};
+            appendQuad(gpu.triangles, quad);
+        }
+        renderer.addCommand(this, "LayoutColor", 4, nodeToWorld, std::move(gpu));
+    }
     Widget::draw(renderer, nodeToWorld);
 }
 

@@ -6,7 +6,9 @@
 // - The background colour (solid, or a gradient of two colours) fills the content rectangle and
 //   draws one command of kind "LayoutColor" of 4 vertices; a background image is a sprite stretched
 //   over the content rectangle, drawn before the children.
-// - With clipping on, widgets inside are not hit where they lie outside the layout's rectangle.
+// - With clipping on, widgets inside are not hit where they lie outside the layout's rectangle, and
+//   while a backend draws, the children are drawn only inside it (a scissor pair around them, with
+//   the rectangle's bounding box in world coordinates).
 // - The layout type (absolute, vertical, horizontal, relative) is recorded for tools: children keep
 //   the positions they are given.
 // - A layout is not touch-enabled unless asked, so a panel lets touches through by default.
@@ -50,6 +52,7 @@ class Layout : public Widget, public ClippingArea {
 
     void setContentSize(const Size& size) override;
     bool clipsDescendants() const override { return m_clipping; }
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
     bool clipContainsWorldPoint(const Vec2& worldPoint) const override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
