@@ -269,11 +269,18 @@ int runHost(const HostOptions& options) {
         }
         clock->advance(kFrameSeconds);
         if (options.headless) finishWorkerLoads();
+        // A screenshot is of the frame whose end is nearest its time.
+        const auto due = [&](size_t i) {
+            return !shot[i] && options.screenshots[i].at <= now + kFrameSeconds / 2;
+        };
+        bool anyDue = false;
+        for (size_t i = 0; i < options.screenshots.size(); ++i) anyDue = anyDue || due(i);
+        if (screen) screen->drawNextFrame(anyDue);
         director->mainLoop(static_cast<float>(kFrameSeconds));
         ++ran;
         for (size_t i = 0; i < options.screenshots.size(); ++i) {
             const ScreenshotRequest& request = options.screenshots[i];
-            if (shot[i] || request.at > now + kFrameSeconds / 2) continue;
+            if (!due(i)) continue;
             shot[i] = true;
             if (screen && screen->screenshot(director->getRenderer()->commands(), request.file)) {
                 engine::log("host: t=%.3f screenshot written to %s", now, request.file.c_str());

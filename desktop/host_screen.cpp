@@ -50,7 +50,11 @@ engine::GLDevice& HostScreen::device() {
 
 void HostScreen::attach(engine::Renderer& renderer) {
     m_renderer = &renderer;
-    renderer.setBackend(m_backend.get());
+    renderer.setBackend(m_window ? m_backend.get() : nullptr);
+}
+
+void HostScreen::drawNextFrame(bool draw) {
+    if (m_renderer && !m_window) m_renderer->setBackend(draw ? m_backend.get() : nullptr);
 }
 
 bool HostScreen::pollEvents(const Window::TouchHandler& onTouch) {

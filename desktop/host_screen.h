@@ -1,6 +1,6 @@
 #pragma once
 // Where the host's frames are drawn: a headless GL surface of the design size (EGL, no display
-// needed) or a window. The Director's renderer draws each frame onto it; screenshots draw the last
+// needed) or a window. The Director's renderer draws frames onto it; screenshots draw the last
 // frame's commands again into an off-screen target of the design size and write it as PNG, so a
 // screenshot is the design frame whatever the window's size.
 
@@ -24,8 +24,11 @@ class HostScreen {
     HostScreen(const HostScreen&) = delete;
     HostScreen& operator=(const HostScreen&) = delete;
 
-    // Draws `renderer`'s frames here from now on.
+    // Draws `renderer`'s frames here from now on (a window), or only the frames `drawFrame` asks
+    // for (headless: nobody looks at the others, and drawing every frame of a long run costs).
     void attach(engine::Renderer& renderer);
+    // Whether the next frame is drawn (a window draws every frame whatever this says).
+    void drawNextFrame(bool draw);
     // Handles window events (none when headless); false once the window was closed.
     bool pollEvents(const Window::TouchHandler& onTouch);
     // Shows the frame just drawn (a window swaps its buffers).
