@@ -1,7 +1,8 @@
 // SoundManager: the sound switch gates every new sound, music loops after a pause, effects carry
-// the audio engine's ids.
+// the audio engine's ids; every sound the game names is shipped.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,21 @@ TEST_F(Sound, PreloadingEverySound) {
     EXPECT_TRUE(audio()->isEffectPreloaded("sound/scene_get.wav"));
     EXPECT_EQ(audio()->calls().size(), 73u);
     EXPECT_EQ(audio()->getBackgroundMusicPath(), "") << "preloading plays nothing";
+}
+
+// The preload list is the game's own list of its sounds; the few played outside it are named here.
+TEST_F(Sound, EverySoundTheGameCanAskForIsShipped) {
+    sound()->LoadAllSound();
+    std::vector<std::string> files = {
+        "sound/menu_click.wav",   "sound/item_BOOM.mp3",    "sound/aracde.mp3",      "sound/game_dead.wav",
+        "sound/game_suilie1.mp3", "sound/game_suilie2.mp3", "sound/game_suilie3.mp3"};
+    const size_t named = files.size();
+    for (const engine::AudioCall& call : audio()->calls()) files.push_back(call.path);
+    ASSERT_GT(files.size(), named);
+    for (const std::string& file : files) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(PLATECUT_RESOURCES) / file))
+            << file << " is not shipped";
+    }
 }
 
 }  // namespace
