@@ -63,7 +63,7 @@ void CMissionManager::onCHttpRequestCompleted(CHttpClient* /*client*/, CHttpResp
     log("CMissionManager server date reply: %s", body.c_str());
 
     rapidjson::Document reply;
-    reply.Parse(body.c_str(), body.size());
+    reply.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
     if (reply.HasParseError() || !reply.IsObject()) {
         log("CMissionManager: the server date reply is not a JSON object");
         m_iRequestState = REQUEST_IDLE;

@@ -182,7 +182,7 @@ bool CSNSManager::OnLoadUserCacheData() {
         return false;
     }
     rapidjson::Document document;
-    document.Parse(content.data(), content.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
     if (document.HasParseError()) {
         engine::log("GetParseError%s\n", rapidjson::GetParseError_En(document.GetParseError()));
     }

@@ -43,7 +43,7 @@ int intMember(const rapidjson::Value& object, const char* name) {
 // The reply's int "errcode"; -1 when the reply is not a JSON object or has none.
 int errcodeOf(const HttpState& state, rapidjson::Document& reply) {
     if (!state.bJsonValid) return -1;
-    reply.Parse(state.sData.data(), state.sData.size());
+    reply.Parse<rapidjson::kParseIterativeFlag>(state.sData.data(), state.sData.size());
     if (reply.HasParseError()) return -1;
     const rapidjson::Value* errcode = member(reply, "errcode");
     return errcode && errcode->IsInt() ? errcode->GetInt() : -1;

@@ -144,7 +144,7 @@ void CSNSRequest::onCHttpRequestCompleted(CHttpClient* /*client*/, CHttpResponse
 
 void CSNSRequest::efficacyData(std::string reply) {
     rapidjson::Document document;
-    document.Parse(reply.data(), reply.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(reply.data(), reply.size());
     if (document.HasParseError() || !(document.IsObject() || document.IsArray())) {
         log("CSNSRequest::efficacyData() /GetParseError :%s\n",
             document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())

@@ -297,7 +297,7 @@ void FacebookMgr::OnGetResponse(int id, const char* json) {
 void FacebookMgr::ProcessJsonResponse(int id, const char* json) {
     const std::string text = json ? json : "";
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     const bool parsed = !document.HasParseError();
     switch (id) {
         case FBACTION_REQ_MYINFO:

@@ -103,7 +103,7 @@ void CConfig::OnLoadLevelData(int /*unused*/, int level) {
     const std::string file = formatString("levels/Level_%d.json", m_iLevelJsonId);
     const std::string text = FileUtils::getInstance()->getStringFromFile(file);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (text.empty() && !FileUtils::getInstance()->isFileExist(file)) {
         log("%s is missing: level %d has no shape", file.c_str(), level);
     } else if (document.HasParseError()) {

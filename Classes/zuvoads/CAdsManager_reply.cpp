@@ -40,7 +40,7 @@ void CAdsManager::onHttpCompleted(HttpClient* /*client*/, HttpResponse* response
     m_iRequestState = 2;
     const std::string body = response->getResponseDataString();
     rapidjson::Document reply;
-    reply.Parse(body.c_str(), body.size());
+    reply.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
     if (reply.HasParseError()) {
         log("CAdsManager::efficacyData() /GetParseError :%s\n",
             rapidjson::GetParseError_En(reply.GetParseError()));

@@ -15,7 +15,7 @@ bool fitsFloat(double value) {
 }  // namespace
 
 bool parseDocument(const std::string& text, rapidjson::Document& document, std::string& error) {
-    document.Parse(text.c_str(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (!document.HasParseError()) return true;
     error = std::string("not JSON at offset ") + std::to_string(document.GetErrorOffset()) + ": " +
             rapidjson::GetParseError_En(document.GetParseError());

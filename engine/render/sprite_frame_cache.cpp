@@ -105,7 +105,7 @@ bool SpriteFrameCache::loadSheet(const std::string& sheet, const std::string& te
         return false;
     }
     rapidjson::Document root;
-    root.Parse(text.c_str(), text.size());
+    root.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (root.HasParseError() || !root.IsObject() || !root.HasMember("frames") || !root["frames"].IsObject()) {
         log("SpriteFrameCache: sheet '%s' is not a sheet", sheet.c_str());
         return false;

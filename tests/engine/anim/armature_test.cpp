@@ -242,6 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "movements[0].duration: not 0 or between 0.001 and 3600 seconds"},
         BadFile{R"({"armatures":[{"boundingBox":[0,0,1e39,1]}]})", "boundingBox: not a list of 4"}));
 
+TEST_F(ArmatureTest, ADeeplyNestedFileIsRefusedWithoutExhaustingTheStack) {
+    harness().resources().write("deep.ExportJson", std::string(300000, '['));
+    EXPECT_FALSE(ArmatureDataManager::getInstance()->addArmatureFileInfo("deep.ExportJson"));
+    EXPECT_TRUE(harness().log().contains("not JSON"));
+}
+
 TEST_F(ArmatureTest, AHugeStepKeepsTheFrameWithinTheMovement) {
     Armature* a = ufo();
     a->getAnimation()->play("hover", 0, 1);  // 30 frames, looped
