@@ -40,6 +40,10 @@ void JniCallHelpers::jniCommonVoidCall(const char* method, const char* className
     JniHelper::callStaticMethod<void>(className, method, value);
 }
 
+bool JniCallHelpers::jniTryVoidCall(const char* method, const char* className, int value) {
+    return JniHelper::tryCallStaticVoidMethod(className, method, value);
+}
+
 void JniCallHelpers::jniCommonVoidCall(const char* method, const char* className, unsigned int value) {
     JniHelper::callStaticMethod<void>(className, method, static_cast<int>(value));
 }

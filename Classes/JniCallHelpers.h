@@ -27,6 +27,8 @@ class JniCallHelpers {
     static void jniCommonVoidCall(const char* method, const char* className, bool value);
     // (I)V
     static void jniCommonVoidCall(const char* method, const char* className, int value);
+    // (I)V, and whether the call was made and returned without a Java exception.
+    static bool jniTryVoidCall(const char* method, const char* className, int value);
     // (I)V, the value passed on as a Java int
     static void jniCommonVoidCall(const char* method, const char* className, unsigned int value);
     // (II)V

@@ -6,9 +6,11 @@
 #include "JniCallHelpers.h"
 #include "NativeUtils.h"
 #include "engine/base/log.h"
+#include "engine/base/ref_ptr.h"
 #include "engine/input/notification_center.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/scheduler/scheduler.h"
 #include "engine/storage/user_default.h"
 #include "shop/UIPurchaseLayer.h"
 
@@ -25,6 +27,10 @@ Scene* runningScene() {
 }
 }  // namespace
 
+CPurchaseMain::CPurchaseMain()
+    : m_store(
+          [](int productId) { return JniCallHelpers::jniTryVoidCall("BuyHandler", kActivity, productId); }) {}
+
 CPurchaseMain* CPurchaseMain::getInstance() {
     if (!g_purchase) g_purchase = new CPurchaseMain();
     return g_purchase;
@@ -35,19 +41,33 @@ void CPurchaseMain::DestroyInstance() {
 }
 
 void CPurchaseMain::requestProducts(int productId) {
-    m_vOpenKinds.push_back(m_iPurchaseType);
-    JniCallHelpers::jniCommonVoidCall("BuyHandler", kActivity, productId);
+    const bool asked = m_store && m_store(productId);
+    if (asked) m_vOpenKinds.push_back(m_iPurchaseType);
+    UIPurchaseLayer* dialog = showProcessing();
+    if (asked) return;
+    // No answer will ever come: the dialog, which has no button while processing, must not wait.
+    log("CPurchaseMain::requestProducts: the store could not be asked; the purchase fails");
+    if (!Director::exists()) return;
+    RefPtr<UIPurchaseLayer> failing(dialog);
+    Director::getInstance()->getScheduler()->performInMainThread([failing] {
+        if (failing && failing->getParent() && failing->getStatus() == UIPurchaseLayer::kProcessing)
+            failing->SetStatusInfo(UIPurchaseLayer::kFailed, "");
+    });
+}
+
+UIPurchaseLayer* CPurchaseMain::showProcessing() {
     Scene* scene = runningScene();
     if (!scene) {
         log("CPurchaseMain::requestProducts: no running scene for the purchase dialog");
-        return;
+        return nullptr;
     }
     UIPurchaseLayer* dialog = UIPurchaseLayer::create();
-    if (!dialog) return;
+    if (!dialog) return nullptr;
     dialog->ShowUI();
     dialog->setName(kDialogName);
     dialog->SetStatusInfo(UIPurchaseLayer::kProcessing, "");
     scene->addChild(dialog, 10);
+    return dialog;
 }
 
 void CPurchaseMain::SucceedCallBack(bool ok, int type) {

@@ -63,6 +63,10 @@ class JniHelper {
     // passes a Java null) Ljava/lang/String;. R is void, bool, int, float or std::string.
     template <typename R = void, typename... Args>
     static R callStaticMethod(const char* className, const char* methodName, const Args&... args);
+    // Calls a static void Java method as callStaticMethod does, and tells whether the call was made
+    // and returned without a Java exception (false without a Java machine or when it is missing).
+    template <typename... Args>
+    static bool tryCallStaticVoidMethod(const char* className, const char* methodName, const Args&... args);
 };
 
 // The JNI signature of a static method returning R and taking Args, e.g. "(Ljava/lang/String;I)V".
@@ -75,31 +79,47 @@ std::string jniSignature() {
     return signature;
 }
 
-template <typename R, typename... Args>
-R JniHelper::callStaticMethod(const char* className, const char* methodName, const Args&... args) {
+template <typename... Args>
+bool JniHelper::tryCallStaticVoidMethod(const char* className, const char* methodName, const Args&... args) {
     JniMethodInfo info;
-    if (!getStaticMethodInfo(info, className, methodName, jniSignature<R, Args...>().c_str())) return R();
+    if (!getStaticMethodInfo(info, className, methodName, jniSignature<void, Args...>().c_str()))
+        return false;
     JNIEnv* env = info.env;
     jni_detail::JavaArguments arguments(env);
     const std::array<jvalue, sizeof...(Args)> values{arguments.convert(args)...};
-    const auto failed = [&] { return clearPendingException(env, std::string(className) + "." + methodName); };
+    env->CallStaticVoidMethodA(info.classID, info.methodID, values.data());
+    return !clearPendingException(env, std::string(className) + "." + methodName);
+}
+
+template <typename R, typename... Args>
+R JniHelper::callStaticMethod(const char* className, const char* methodName, const Args&... args) {
     if constexpr (std::is_void_v<R>) {
-        env->CallStaticVoidMethodA(info.classID, info.methodID, values.data());
-        failed();
-    } else if constexpr (std::is_same_v<R, bool>) {
-        const jboolean result = env->CallStaticBooleanMethodA(info.classID, info.methodID, values.data());
-        return !failed() && result != JNI_FALSE;
-    } else if constexpr (std::is_same_v<R, int>) {
-        const jint result = env->CallStaticIntMethodA(info.classID, info.methodID, values.data());
-        return failed() ? 0 : result;
-    } else if constexpr (std::is_same_v<R, float>) {
-        const jfloat result = env->CallStaticFloatMethodA(info.classID, info.methodID, values.data());
-        return failed() ? 0.0f : result;
+        tryCallStaticVoidMethod(className, methodName, args...);
     } else {
-        static_assert(std::is_same_v<R, std::string>, "results are void, bool, int, float or std::string");
-        LocalRef<jstring> result(env, static_cast<jstring>(env->CallStaticObjectMethodA(
-                                          info.classID, info.methodID, values.data())));
-        return failed() ? std::string() : jstringToUtf8(env, result.get());
+        JniMethodInfo info;
+        if (!getStaticMethodInfo(info, className, methodName, jniSignature<R, Args...>().c_str())) return R();
+        JNIEnv* env = info.env;
+        jni_detail::JavaArguments arguments(env);
+        const std::array<jvalue, sizeof...(Args)> values{arguments.convert(args)...};
+        const auto failed = [&] {
+            return clearPendingException(env, std::string(className) + "." + methodName);
+        };
+        if constexpr (std::is_same_v<R, bool>) {
+            const jboolean result = env->CallStaticBooleanMethodA(info.classID, info.methodID, values.data());
+            return !failed() && result != JNI_FALSE;
+        } else if constexpr (std::is_same_v<R, int>) {
+            const jint result = env->CallStaticIntMethodA(info.classID, info.methodID, values.data());
+            return failed() ? 0 : result;
+        } else if constexpr (std::is_same_v<R, float>) {
+            const jfloat result = env->CallStaticFloatMethodA(info.classID, info.methodID, values.data());
+            return failed() ? 0.0f : result;
+        } else {
+            static_assert(std::is_same_v<R, std::string>,
+                          "results are void, bool, int, float or std::string");
+            LocalRef<jstring> result(env, static_cast<jstring>(env->CallStaticObjectMethodA(
+                                              info.classID, info.methodID, values.data())));
+            return failed() ? std::string() : jstringToUtf8(env, result.get());
+        }
     }
 }
 

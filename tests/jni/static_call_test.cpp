@@ -191,6 +191,19 @@ TEST(JniCalls, MissingMethodsAndClassesAnswerTheFailedLookupValue) {
     EXPECT_EQ(JniHelper::callStaticMethod<int>(kProbe, "add", 1, 2), 3) << "later calls still work";
 }
 
+TEST(JniCalls, ATriedVoidCallTellsWhetherItWasMade) {
+    recorder::clear();
+    EngineLog log;
+    EXPECT_TRUE(JniHelper::tryCallStaticVoidMethod(kActivity, "BuyHandler", 2));
+    EXPECT_EQ(recorder::calls(), std::vector<std::string>{"AppActivity.BuyHandler(2)"});
+    EXPECT_FALSE(JniHelper::tryCallStaticVoidMethod(kActivity, "noSuchMethod", 2));
+    recorder::failWith("AppActivity.BuyHandler", "no store");
+    EXPECT_FALSE(JniHelper::tryCallStaticVoidMethod(kActivity, "BuyHandler", 2)) << "a Java exception";
+    EXPECT_TRUE(log.contains("no store"));
+    EXPECT_FALSE(JavaMachine::get().env()->ExceptionCheck());
+    recorder::clear();
+}
+
 TEST(JniCalls, AJavaExceptionIsClearedAndLoggedAndAnswersTheDefault) {
     recorder::clear();
     EngineLog log;

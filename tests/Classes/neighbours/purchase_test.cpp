@@ -14,7 +14,9 @@ class Purchase : public game_testing::GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        // The manager lives for the process: a failed answer leaves it with nothing pending.
+        // The store takes every request; the tests answer for it. The manager lives for the
+        // process: a failed answer leaves it with nothing pending.
+        purchases()->setStore([](int) { return true; });
         purchases()->requestProducts(1);
         purchases()->SucceedCallBack(false, 0);
         lives()->m_iCurLifeValue = 15;

@@ -25,6 +25,8 @@ class PurchaseDialog : public ShopTest {
   protected:
     void SetUp() override {
         ShopTest::SetUp();
+        // The store takes every request; the tests answer for it.
+        purchases()->setStore([](int) { return true; });
         lives()->m_iCurLifeValue = 15;
         m_scene = runGameLayer()->getScene();
         for (const char* name : {"buySucceed", "buyAdsSucceed"}) {
@@ -85,6 +87,35 @@ TEST_F(PurchaseDialog, ARequestShowsTheProcessingDialogSlidingInWithWaitingDots)
         EXPECT_EQ(text(dialog, "fnt_lb_tip"), expected);
     }
     EXPECT_EQ(board(dialog)->getPosition(), Vec2(320, 480));
+}
+
+TEST_F(PurchaseDialog, ARequestTheStoreCannotTakeFailsInTheNextFrame) {
+    struct Case {
+        const char* what;
+        CPurchaseMain::Store store;  // null: the manager's own, the Java call
+    };
+    const Case cases[] = {{"no Java machine", nullptr}, {"a store that refuses", [](int) { return false; }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPurchaseMain::DestroyInstance();
+        if (c.store) purchases()->setStore(c.store);
+        harness().log().clear();
+        request(ENM_PURCHASE_DIALOG_LIVES);
+        ASSERT_EQ(dialogs().size(), 1u);
+        UIPurchaseLayer* dialog = dialogs().back();
+        EXPECT_EQ(dialog->getStatus(), UIPurchaseLayer::kProcessing);
+        harness().frame();
+        EXPECT_EQ(dialog->getStatus(), UIPurchaseLayer::kFailed);
+        EXPECT_EQ(text(dialog, "fnt_lb_tip"), "Failure!");
+        EXPECT_TRUE(closeButton(dialog)->isVisible()) << "the player can close it";
+        EXPECT_EQ(lives()->m_iCurLifeValue, 15);
+
+        // No request is left open for a late answer to grant.
+        purchases()->SucceedCallBack(true, 0);
+        EXPECT_EQ(lives()->m_iCurLifeValue, 15);
+        EXPECT_TRUE(harness().log().contains("no purchase is pending"));
+        dialog->removeFromParent();
+    }
 }
 
 TEST_F(PurchaseDialog, OnANarrowScreenTheBoardShrinksButNeverGrows) {
