@@ -22,6 +22,8 @@ class CoinShop : public shop_testing::ShopTest {
   protected:
     void SetUp() override {
         ShopTest::SetUp();
+        // The store takes every request; the tests answer for it.
+        CPurchaseMain::getInstance()->setStore([](int) { return true; });
         engine::NotificationCenter::getInstance()->addObserver(this, "sns_gold_change",
                                                                [this](engine::Ref*) { ++m_goldChanges; });
     }
