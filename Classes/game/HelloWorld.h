@@ -419,6 +419,9 @@ class HelloWorld : public engine::Layer {
     void CryAndRecive();
     // The revive popup's countdown tick (every 1 s); the argument is not used.
     void ShowTime(float dt);
+    // Asks the Java side whether a video is ready and, if so, plays it as the revive video with the
+    // popup's countdown stopped; true when it plays.
+    bool playReviveVideoIfReady();
     // The coin bonus of a watched video on a result panel: credited at once, then counted up.
     void gain2000Coins();
     // The bonus count-up, every frame.

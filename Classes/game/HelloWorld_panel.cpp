@@ -76,12 +76,7 @@ void HelloWorld::onClick(Ref* sender) {
         }
     } else if (name == "lose1_revive") {
         GameApplication::uMengSend(21, 0, 0, "");
-        NativeUtils::IsCanshowUnityAds();
-        if (config->m_bVideoReady) {
-            m_bReviveVideo = true;
-            unschedule(schedule_selector(HelloWorld::ShowTime));
-            config->m_iVideoReward = ENM_VIDEO_REVIVE;
-            NativeUtils::showUnityAds();
+        if (playReviveVideoIfReady()) {
             m_bWaitVideo = true;
             if (Node* popup = button->getParent()) popup->removeFromParentAndCleanup(true);
         }

@@ -6,6 +6,7 @@
 
 #include "CSwallowTouchLayer.h"
 #include "GameApplication.h"
+#include "NativeUtils.h"
 #include "SoundManager.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
@@ -109,6 +110,17 @@ void HelloWorld::ShowTime(float /*dt*/) {
     SoundManager::sharedSoundManager()->PlayEffect("sound/game_warning.mp3");
     if (auto* label = dynamic_cast<ui::LabelWidget*>(m_pReviveCountLabel))
         label->setString(formatString("%d", m_iReviveCount));
+}
+
+bool HelloWorld::playReviveVideoIfReady() {
+    CConfig* config = CConfig::GetInstance();
+    NativeUtils::IsCanshowUnityAds();
+    if (!config->m_bVideoReady) return false;
+    m_bReviveVideo = true;
+    unschedule(schedule_selector(HelloWorld::ShowTime));
+    config->m_iVideoReward = ENM_VIDEO_REVIVE;
+    NativeUtils::showUnityAds();
+    return true;
 }
 
 void HelloWorld::UnityBackGame() {

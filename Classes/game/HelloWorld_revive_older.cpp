@@ -95,13 +95,7 @@ void HelloWorld::OnBtnClick(Ref* sender) {
             NativeUtils::showUnityAds();
             break;
         case 1052:
-            NativeUtils::IsCanshowUnityAds();
-            if (config->m_bVideoReady) {
-                m_bReviveVideo = true;
-                unschedule(schedule_selector(HelloWorld::ShowTime));
-                config->m_iVideoReward = ENM_VIDEO_REVIVE;
-                NativeUtils::showUnityAds();
-            }
+            playReviveVideoIfReady();
             break;
         case 1054:
             unschedule(schedule_selector(HelloWorld::ShowTime));
