@@ -4,6 +4,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "game/HelloWorld.h"
 #include "resources/CConfig.h"
 
 using namespace engine;
@@ -50,6 +51,9 @@ bool CSwallowTouchLayer::onTouchBegan(Touch* /*touch*/, Event* /*event*/) {
 void CSwallowTouchLayer::onTouchEnded(Touch* /*touch*/, Event* /*event*/) {
     CConfig* config = CConfig::GetInstance();
     Node* gameLayer = config->m_pTouchGameLayer;
+    if (config->m_bRevivePanelPending) {
+        if (auto* game = dynamic_cast<HelloWorld*>(gameLayer)) game->BackToHuiFu();
+    }
     if (config->m_bNameTipPending) {
         config->m_bNameTipPending = false;
         if (gameLayer) gameLayer->removeChildByName("unlockname");

@@ -87,6 +87,10 @@ HelloWorld::~HelloWorld() {
     creditCoins();
     CConfig* config = CConfig::GetInstance();
     if (config->m_pGameLayer == this) config->m_pGameLayer = nullptr;
+    if (config->m_pTouchGameLayer == this) {
+        config->m_pTouchGameLayer = nullptr;
+        config->m_bRevivePanelPending = false;
+    }
 }
 
 void HelloWorld::creditCoins() {

@@ -3,6 +3,7 @@
 // for a reward still on its way; the clone's split after a revival; the coin bonus of a result panel.
 #include <gtest/gtest.h>
 
+#include "engine/storage/user_default.h"
 #include "engine/ui/text.h"
 #include "tests/Classes/fail/fail_fixture.h"
 
@@ -125,6 +126,34 @@ TEST_F(Revive, TheClonesSplitAfterARevivalWaitsByItsOwnRow) {
     EXPECT_EQ(played("sound/ani_xingxing.mp3"), 0) << "2 s, at least 6 of its own, then 2 s of turning";
     harness().advance(4.2f);
     EXPECT_EQ(played("sound/ani_xingxing.mp3"), 1);
+}
+
+// The older popup's coin revival: short of coins it opens an offer panel over the hidden popup, and
+// the next tap anywhere closes the panel and brings the popup and its countdown back.
+TEST_F(Revive, TheOlderCoinRevivalOffersAPanelWhenCoinsAreShortAndATapBringsThePopupBack) {
+    HelloWorld* layer = failWithVideo();
+    Node* modalLayer = modal(layer);
+    ASSERT_NE(modalLayer, nullptr);
+    config()->m_iJinbiNum = 999;
+    Node* button = Node::create();
+    button->setTag(1054);
+    layer->OnBtnClick(button);
+    EXPECT_FALSE(modalLayer->isVisible());
+    EXPECT_NE(layer->getChildByName("UnityBtn"), nullptr);
+    EXPECT_FALSE(layer->isScheduled(schedule_selector(HelloWorld::ShowTime)));
+
+    harness().tap(Vec2(320, 100));
+    EXPECT_EQ(layer->getChildByName("UnityBtn"), nullptr);
+    EXPECT_TRUE(modalLayer->isVisible());
+    EXPECT_FALSE(config()->m_bRevivePanelPending);
+    EXPECT_TRUE(layer->isScheduled(schedule_selector(HelloWorld::ShowTime)));
+    EXPECT_EQ(config()->m_iJinbiNum, 999) << "nothing spent";
+
+    config()->m_iJinbiNum = 1500;
+    layer->OnBtnClick(button);
+    EXPECT_EQ(config()->m_iJinbiNum, 500);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("bestjinbi", 0), 500);
+    EXPECT_EQ(layer->getChildByName("UnityBtn"), nullptr);
 }
 
 class VideoBonus : public FailTest {
