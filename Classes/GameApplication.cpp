@@ -11,6 +11,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
+#include "engine/storage/atomic_write.h"
+#include "engine/storage/file_utils.h"
 #include "game/HelloWorld.h"
 #include "resources/CConfig.h"
 #include "zuvoads/CAdsManager.h"
@@ -32,6 +34,8 @@ void GameApplication::initGLContextAttrs() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    // Saves cut short by a kill leave their temporaries; nothing of this run writes yet.
+    removeAbandonedTemporaries(FileUtils::getInstance()->getWritablePath());
     Director* director = Director::getInstance();
     GLView* view = director->getOpenGLView();
     if (!view) {

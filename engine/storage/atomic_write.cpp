@@ -1,11 +1,15 @@
 #include "engine/storage/atomic_write.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/base/log.h"
 #include "engine/storage/path_utils.h"
@@ -49,10 +53,33 @@ bool writeAll(int fd, const unsigned char* bytes, size_t size) {
     return true;
 }
 
+constexpr char kTemporaryMark[] = ".tmp-";
+
 // A name beside `path` that no other writer in this or another process picks at the same time.
 std::string temporaryNameFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return formatString("%s.tmp-%ld-%u", path.c_str(), static_cast<long>(::getpid()), ++counter);
+    return formatString("%s%s%ld-%u", path.c_str(), kTemporaryMark, static_cast<long>(::getpid()), ++counter);
+}
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The writer's process id of a temporary's file name, or 0 when the name is not one of ours.
+long writerOf(const std::string& name) {
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return 0;
+    const std::string rest = name.substr(mark + sizeof(kTemporaryMark) - 1);
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1)))
+        return 0;
+    if (dash > 9) return 0;  // no process id has ten digits
+    return std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+}
+
+bool processIsGone(long pid) {
+    return pid > 0 && pid != static_cast<long>(::getpid()) && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+           errno == ESRCH;
 }
 
 // Makes the rename itself durable; a failure here does not undo the (already visible) new file.
@@ -89,6 +116,22 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size,
     }
     syncDirectory(path::directoryOf(path));
     return true;
+}
+
+int removeAbandonedTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    int removed = 0;
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (!entry->is_regular_file(ignored) || !processIsGone(writerOf(entry->path().filename().string())))
+            continue;
+        if (fs::remove(entry->path(), ignored)) ++removed;
+    }
+    if (removed > 0)
+        log("writeFile: removed %d temporaries left by ended processes under %s", removed, folder.c_str());
+    return removed;
 }
 
 }  // namespace engine

@@ -18,4 +18,9 @@ enum class FileAccess { Shared, OwnerOnly };
 bool writeFileAtomically(const std::string& path, const void* data, size_t size,
                          FileAccess access = FileAccess::Shared);
 
+// Removes, under `folder` and its subfolders, the temporaries that writers of processes no longer
+// running left behind (a process killed between the create and the rename). Temporaries of live
+// processes, this one included, and every other file are kept. Returns how many were removed.
+int removeAbandonedTemporaries(const std::string& folder);
+
 }  // namespace engine

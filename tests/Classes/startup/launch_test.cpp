@@ -5,6 +5,7 @@
 #include "ZuvoLounch.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
+#include "engine/storage/file_utils.h"
 #include "tests/Classes/game_fixture.h"
 
 namespace {
@@ -51,6 +52,15 @@ TEST_F(Launch, KeepsAViewThatIsThereWithItsFrameSize) {
     EXPECT_EQ(before->getDesignResolutionSize(), Size(640, 960));
     EXPECT_EQ(before->getResolutionPolicy(), ResolutionPolicy::NO_BORDER);
     EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 60);
+}
+
+TEST_F(Launch, RemovesTheTemporariesOfASaveThatAKillCutShort) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    // No process has a number above the kernel's largest, 2^22.
+    const std::string abandoned = files->getWritablePath() + "lives.json.tmp-4194305-1";
+    ASSERT_TRUE(files->writeStringToFile("half a save", abandoned));
+    ASSERT_TRUE(m_application.applicationDidFinishLaunching());
+    EXPECT_FALSE(files->isFileExist(abandoned));
 }
 
 struct ScaleCase {

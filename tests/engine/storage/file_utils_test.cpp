@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/atomic_write.h"
 #include "engine/storage/file_utils.h"
 #include "temp_dir.h"
 #include "tests/support/log_capture.h"
@@ -192,6 +193,35 @@ TEST_F(AtomicWriteTest, WritablePathIsCreatedAndEndsInOneSlash) {
     testing_support::LogCapture log;
     EXPECT_FALSE(m_files->setWritablePath(m_target + "/sub"));
     EXPECT_EQ(m_files->getWritablePath(), m_dir / "data/user/");
+}
+
+// A writer killed between its create and its rename leaves its temporary; the next launch removes
+// those of ended processes and nothing else.
+TEST_F(AtomicWriteTest, TemporariesOfEndedProcessesAreRemovedAndEverythingElseKept) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string ended = std::to_string(child);
+    const std::string own = std::to_string(::getpid());
+    ASSERT_TRUE(m_files->createDirectory(m_dir / "pictures"));
+    const std::vector<std::string> abandoned = {"account.json.tmp-" + ended + "-3",
+                                                "pictures/head_7.png.tmp-" + ended + "-12"};
+    const std::vector<std::string> kept = {
+        "account.json",
+        "account.json.tmp-" + own + "-1",  // this process may be writing it
+        "lives.tmp-" + ended,              // not a temporary's name
+        "lives.tmp-" + ended + "-x",
+        ".tmp-" + ended + "-1",
+        "pictures/a.tmp-99999999999-1"};
+    for (const auto& names : {abandoned, kept})
+        for (const std::string& name : names) writeFile(m_dir / name, "x");
+
+    testing_support::LogCapture log;
+    EXPECT_EQ(engine::removeAbandonedTemporaries(m_dir.path()), 2);
+    for (const std::string& name : abandoned) EXPECT_EQ(readFile(m_dir / name), "<missing>") << name;
+    for (const std::string& name : kept) EXPECT_EQ(readFile(m_dir / name), "x") << name;
+    EXPECT_EQ(engine::removeAbandonedTemporaries(m_dir / "no such folder"), 0);
 }
 
 }  // namespace
