@@ -33,7 +33,8 @@
 // HelloWorld_score.cpp, _shatter and _score_older (the settle of a cut: score, progress ring, win
 // test), HelloWorld_hud.cpp (pause menu, labels, countdown), HelloWorld_fail.cpp and _fail_popup
 // (level failure), HelloWorld_revive.cpp and _revive_older (revival and video rewards),
-// HelloWorld_success.cpp (level success and records), and
+// HelloWorld_success.cpp (level success and records), HelloWorld_result.cpp and _result_count
+// (the result panels), and
 // HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
 
 #include <memory>
@@ -450,6 +451,34 @@ class HelloWorld : public engine::Layer {
     // Opens the result panel of `outcome` (0 classic won, 1 arcade run lost, 2 arcade run cleared).
     void showResultPanel(int outcome);
 
+    // --- result panels (HelloWorld_result.cpp; the figures in HelloWorld_result_count.cpp)
+    // The success panel of a won classic level, and the arcade panel of an ended run (`outcome` 1
+    // lost, 2 cleared), under the running scene as three nodes named "success".
+    void showSuccessLayer();
+    void showArcadeOverLayer(int outcome);
+    // The open panel (the third "success" under the running scene), or null once it is gone.
+    static engine::Node* resultPanel();
+    // Timers of the success panel: the count-up start (1 s after opening), the level-coin count-up
+    // (every frame), the star reveal (every 0.8 s) and the star-coin count-up (every frame).
+    void startSuccessCountUp(float dt);
+    void GoldUpdatePro(float dt);
+    void scoreShow(float dt);
+    void GoldUpdate(float dt);
+    // The skip of the success panel: the final stars and coins at once, the new stars saved under
+    // "tovi_star%d" and their coins booked in m_iStarGold; the same figures however often it runs.
+    // Nothing in arcade mode. The argument is not used.
+    void cancelShow(engine::Node* node);
+    // Timers of the arcade panel: the new-record badge, the run-coin count-up and its frames.
+    void showNewRecordBadge(float dt);
+    void startArcadeCountUp(float dt);
+    void GoldArcadeUpdate(float dt);
+    // Asks the Java side to stop the screen recording (1.6 s after a panel opens).
+    void stopRecordingLater(float dt);
+    // Four sparks with streaks fly on random curves from `from` to `to` under `parent`, at `speed`.
+    void AnimateLifeExpend(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, float speed);
+    // Stars the score reached, 0..3.
+    int starsEarned() const;
+
     // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
     void TimeBack();
     void initShadow();
@@ -457,7 +486,6 @@ class HelloWorld : public engine::Layer {
     void HelpEveryAnimal();
     void HelpLevelInit();
     void addAnimals();
-    void cancelShow(engine::Node* node);
     void InitAllProps(int id);
     void FishBoon(int mode);
     void explomScore(engine::Vec2 position, int coins);
@@ -525,8 +553,9 @@ class HelloWorld : public engine::Layer {
     // Coins earned in the level, and coins for newly earned stars.
     int m_iGoldPro = 0;
     int m_iStarGold = 0;
-    // Coin figure shown by a result panel's count-up.
+    // Coin figure shown by a result panel's count-up, and the fraction of a coin it carries.
     int m_iShownGold = 0;
+    float m_fGoldCarry = 0;
     // Score base of a cut-off piece.
     float m_fScoreBase = 10000.0f;
     // Cut progress in percent.
@@ -715,6 +744,24 @@ class HelloWorld : public engine::Layer {
     void blockTouches(float seconds);
     // Builds the prop bar on this layer (HelloWorld_scenery.cpp).
     void buildPropBar();
+
+    // --- result panels
+    // The swallowing layer and holder of a panel with the scene file `file` at `panelZ`; the panel,
+    // or null (and nothing added) when the file cannot be loaded.
+    engine::Node* openResultFrame(const std::string& file, int panelZ);
+    // The video coin bonus button, when the interstitial counter stands at 3 and a video is ready.
+    void offerVideoBonus(engine::Node* panel);
+    // The coin icon's transparent blink.
+    void addCoinBlink(engine::Node* panel);
+    // Binds the back, `middle` and share buttons.
+    void bindResultButtons(engine::Node* panel, const char* middle);
+    // The panel's last steps: its height, the rank board, the recording stop, the play layer paused.
+    void finishResultFrame(engine::Node* panel);
+    // One frame of a count-up of m_iShownGold to `target` over `frames` frames; true once there.
+    bool countUpGold(int target, float frames);
+    void stopCoinSound();
+    // The coins of the arcade run: the saved total's growth since the run began, with this stage's.
+    int arcadeRunCoins() const;
 
     // --- stroke input and cutting
     // Empties the three crossing lists.

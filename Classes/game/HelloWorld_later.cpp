@@ -38,9 +38,6 @@ void HelloWorld::HelpLevelInit() {}
 // STAND-IN (decorations).
 void HelloWorld::addAnimals() {}
 
-// STAND-IN (result panels): nothing to skip.
-void HelloWorld::cancelShow(Node* /*node*/) {}
-
 // STAND-IN (props in play).
 void HelloWorld::InitAllProps(int id) {
     log("HelloWorld::InitAllProps(%d)", id);

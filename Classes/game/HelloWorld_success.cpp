@@ -220,9 +220,3 @@ void HelloWorld::showCheerPose() {
         }
     }
 }
-
-void HelloWorld::showResultPanel(int outcome) {
-    if (m_pModalLayer) m_pModalLayer->removeFromParent();
-    m_pModalLayer = nullptr;
-    log("HelloWorld::showResultPanel(%d)", outcome);
-}

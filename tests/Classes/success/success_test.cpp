@@ -3,32 +3,13 @@
 // beaten, an impossible score counts as 0, and the arcade chain moves to its next stage or ends.
 #include <gtest/gtest.h>
 
-#include "CLifeValueManager.h"
-#include "net/CSNSManager.h"
-#include "net/CUser.h"
-#include "tests/Classes/stroke/stroke_fixture.h"
+#include "tests/Classes/success/success_fixture.h"
 
 namespace {
 
 using engine::Vec2;
-using namespace stroke_testing;
 
-class Success : public StrokeTest {
-  protected:
-    // Wins the square level (goal 0.6) with one cut of half the plate; `score` is the level's
-    // score before the cut's own points (15000 for half the plate).
-    HelloWorld* winSquare(int score = 0) {
-        HelloWorld* layer = start(game_testing::kSquareLevel);
-        config()->m_fLevelGoal = 0.6f;
-        layer->m_iScore = score;
-        addCreature(layer, Vec2(500, 500));
-        drag({Vec2(320, 900), Vec2(320, 100)});
-        harness().advance(1.0f);
-        return layer;
-    }
-    CUser* me() { return CSNSManager::GetInstance()->GetMySelf(); }
-    CLifeValueManager* lives() { return CLifeValueManager::getInstance(); }
-};
+using Success = success_testing::SuccessTest;
 
 TEST_F(Success, AWonLevelEndsOnceAndOpensTheNextLevel) {
     config()->m_iMaxOfferedLevel = 2;
