@@ -34,9 +34,11 @@
 // test), HelloWorld_hud.cpp (pause menu, labels, countdown), HelloWorld_fail.cpp and _fail_popup
 // (level failure), HelloWorld_revive.cpp and _revive_older (revival and video rewards),
 // HelloWorld_success.cpp (level success and records), HelloWorld_result.cpp and _result_count
-// (the result panels), and
+// (the result panels), HelloWorld_decor.cpp and _decor_tap (the theme's decorations and their
+// taps), and
 // HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -479,20 +481,44 @@ class HelloWorld : public engine::Layer {
     // Stars the score reached, 0..3.
     int starsEarned() const;
 
+    // --- decorations (HelloWorld_decor.cpp; taps in HelloWorld_decor_tap.cpp)
+    // The theme's backdrop, the level's decorations (classic mode) or the lava (arcade, volcano).
+    void addAnimals();
+    // One decoration of the level file at a world position; content it lacks is logged and left out.
+    void addDecoration(int theme, int id, const engine::Vec2& position);
+    // The lava `lava` (a new one when null) jumps to a random point and plays; its end does it again.
+    void OnSpawnFireObj(engine::Armature* lava);
+    void OnSpawnFireAnimationEvent(engine::Armature* lava, engine::MovementEventType type,
+                                   const std::string& movement);
+    // Does nothing.
+    void HuoshanPen(float unused);
+    // A tap on the decoration whose tap counter is `button` (its child "button"); the caller has set
+    // the decoration busy.
+    void onAnimalClick(engine::Node* button);
+    void tapSilentDecoration(engine::Node* deco, engine::Node* button);
+    void tapSoundingDecoration(engine::Node* deco, engine::Node* button);
+    // The decoration (an armature) plays `movement`; its end, while the decoration is still busy,
+    // runs `done`. Without the armature or the movement it is logged and made ready at once.
+    void playReaction(engine::Node* deco, int movement, const std::function<void(engine::Node*)>& done);
+    // 5 to 9 fragments of the decoration `name` fly from `at`.
+    void shatterDecoration(const std::string& name, const engine::Vec2& at);
+    // A coin worth `coins` (5 to 10 at random when 0 or less) rises at a point; they join m_iGoldPro.
+    void explomScore(engine::Vec2 position, int coins);
+    // The spark of a cut at a point, with its sound while play runs.
+    void cutObjectEffect(engine::Vec2 position);
+    // No failure or win has ended play: coins earned now count.
+    bool levelLive() const;
+
     // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
     void TimeBack();
     void initShadow();
     void t3dShow(std::vector<engine::Vec2> points);
     void HelpEveryAnimal();
     void HelpLevelInit();
-    void addAnimals();
     void InitAllProps(int id);
     void FishBoon(int mode);
-    void explomScore(engine::Vec2 position, int coins);
     // Called by the stroke and the cut:
     void laserEffectShow(engine::Vec2 from, engine::Vec2 to);
-    void cutObjectEffect(engine::Vec2 position);
-    void onAnimalClick(engine::Node* button);
     void NewLeaderHelp(engine::Node* node);
     void cleanSwallowLayer(engine::Node* node);
     // Called by the creatures:

@@ -35,9 +35,6 @@ void HelloWorld::HelpEveryAnimal() {}
 // STAND-IN (first-level tutorial).
 void HelloWorld::HelpLevelInit() {}
 
-// STAND-IN (decorations).
-void HelloWorld::addAnimals() {}
-
 // STAND-IN (props in play).
 void HelloWorld::InitAllProps(int id) {
     log("HelloWorld::InitAllProps(%d)", id);
@@ -46,17 +43,8 @@ void HelloWorld::InitAllProps(int id) {
 // STAND-IN (props in play).
 void HelloWorld::FishBoon(int /*mode*/) {}
 
-// STAND-IN (decorations): no coin burst yet.
-void HelloWorld::explomScore(Vec2 /*position*/, int /*coins*/) {}
-
 // STAND-IN (saw and laser effects): no blade or laser over the cut yet.
 void HelloWorld::laserEffectShow(Vec2 /*from*/, Vec2 /*to*/) {}
-
-// STAND-IN (decorations): no spark yet.
-void HelloWorld::cutObjectEffect(Vec2 /*position*/) {}
-
-// STAND-IN (decorations): a broken decoration does nothing yet.
-void HelloWorld::onAnimalClick(Node* /*button*/) {}
 
 // STAND-IN (first-level tutorial): the tutorial does not advance.
 void HelloWorld::NewLeaderHelp(Node* /*node*/) {}

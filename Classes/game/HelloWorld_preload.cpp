@@ -1,11 +1,14 @@
 // The pictures a level build shows at once: the blade's streak, the creatures' shadow and their
 // kinds' marks and particles, the prop bar, the HUD, the banner's placeholder, the tip font's page, and by
-// theme the plate, its borders, the sea and the fish. The loading scene decodes them ahead; a picture left
-// out is still decoded by the build, only in the frame that builds the scene.
+// theme the plate, its borders, the sea, the fish, the backdrop and the still decorations. The loading scene
+// decodes them ahead; a picture left out is still decoded by the build, only in the frame that builds the
+// scene.
 #include <iterator>
 
 #include "engine/base/log.h"
+#include "engine/storage/file_utils.h"
 #include "game/CreatureNodes.h"
+#include "game/Decorations.h"
 #include "game/HelloWorld.h"
 #include "shop/PropTable.h"
 
@@ -38,5 +41,14 @@ std::vector<std::string> HelloWorld::BuildPictures(int theme) {
     for (int layer = 0; layer < 2; ++layer)
         pictures.push_back(formatString("qiege/wave/bg_wave%d_%d.png", theme, layer));
     if (theme >= 0 && theme < static_cast<int>(std::size(kThemeFish))) pictures.push_back(kThemeFish[theme]);
+    for (int half = 0; half < 2; ++half)
+        pictures.push_back(formatString("res/scene_sprite_%d_%d.png", theme, half));
+    // The still decorations the theme has (those of the level among them) and their tap counters' image.
+    pictures.push_back("Images/btn_home_1.png");
+    for (int id = 0; id <= decoration::kLastId; ++id) {
+        if (decoration::isSkipped(theme, id) || decoration::isAnimated(theme, id)) continue;
+        const std::string still = decoration::pictureFile(theme, id);
+        if (FileUtils::getInstance()->isFileExist(still)) pictures.push_back(still);
+    }
     return pictures;
 }

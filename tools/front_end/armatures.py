@@ -1,5 +1,6 @@
 """The armature files (our JSON ".ExportJson", engine/anim/armature_data.h) that the loading scene
-preloads, but for the creatures and the respawn flash, which tools/creature_content.py writes. Each
+preloads, but for the creatures and the respawn flash, which tools/creature_content.py writes, and
+the decorations, which tools/decorations.py writes. Each
 file holds one armature named after the file; its first movement is the one a screen plays by
 index 0."""
 
@@ -30,9 +31,7 @@ ARMATURES = (
         ("Animal/ani_snow.ExportJson", (-320, -480, 640, 960), ["fall", "snow", "end"]),
         ("Animal/ani_ufo1.ExportJson", (-90, -50, 180, 120), ["fly", "intro", "down"]),
         ("Animal/ani_shuijing.ExportJson", (-40, -40, 80, 80), ["idle", "fly", "burst"]),
-    ] +
-    [(f"SceneObjects/mapresource_{i}_{j}/mapresource_{i}_{j}.ExportJson", (-60, -60, 120, 120),
-      ["idle", "tap", "break"]) for i in (0, 1, 3, 4) for j in range(3)]
+    ]
 )
 
 

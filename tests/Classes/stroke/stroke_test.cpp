@@ -318,14 +318,14 @@ TEST_F(TouchDuties, AReadyDecorationBreaksInItsCentralShareAndBreaksTheStreak) {
     }
 
     harness().touchBegan(Vec2(510, 850));
-    EXPECT_EQ(ready->getTag(), 1) << "outside the central share";
+    EXPECT_EQ(ready->getChildByName("button")->getTag(), 0) << "outside the central share";
     EXPECT_TRUE(m_layer->m_bTrailLinked);
     harness().frame();
     harness().touchMoved(Vec2(515, 850));
     harness().frame();
     EXPECT_FALSE(m_layer->m_pBladeStreak->getPoints().empty());
     harness().touchMoved(Vec2(530, 850));
-    EXPECT_EQ(ready->getTag(), 2);
+    EXPECT_EQ(ready->getChildByName("button")->getTag(), 1) << "the tap reached the decoration";
     EXPECT_TRUE(m_layer->m_pBladeStreak->getPoints().empty()) << "a move in the box restarts the streak";
     harness().touchEnded(Vec2(530, 850));
 
