@@ -308,6 +308,7 @@ TEST_F(TouchDuties, AReadyDecorationBreaksInItsCentralShareAndBreaksTheStreak) {
     ready->setPosition(Vec2(500, 800));  // central share 520..580 by 820..880
     ready->setTag(1);
     ready->addChild(Node::create(), 5, "button");
+    ready->getChildByName("button")->setTag(1);  // the tap counter
     Node* spent = Node::create();
     spent->setContentSize(engine::Size(100, 100));
     spent->setPosition(Vec2(20, 800));  // central share 40..100 by 820..880
@@ -318,14 +319,14 @@ TEST_F(TouchDuties, AReadyDecorationBreaksInItsCentralShareAndBreaksTheStreak) {
     }
 
     harness().touchBegan(Vec2(510, 850));
-    EXPECT_EQ(ready->getChildByName("button")->getTag(), 0) << "outside the central share";
+    EXPECT_EQ(ready->getChildByName("button")->getTag(), 1) << "outside the central share";
     EXPECT_TRUE(m_layer->m_bTrailLinked);
     harness().frame();
     harness().touchMoved(Vec2(515, 850));
     harness().frame();
     EXPECT_FALSE(m_layer->m_pBladeStreak->getPoints().empty());
     harness().touchMoved(Vec2(530, 850));
-    EXPECT_EQ(ready->getChildByName("button")->getTag(), 1) << "the tap reached the decoration";
+    EXPECT_EQ(ready->getChildByName("button")->getTag(), 2) << "the tap reached the decoration";
     EXPECT_TRUE(m_layer->m_pBladeStreak->getPoints().empty()) << "a move in the box restarts the streak";
     harness().touchEnded(Vec2(530, 850));
 
