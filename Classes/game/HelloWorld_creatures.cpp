@@ -115,6 +115,9 @@ Node* HelloWorld::OneBall(int vx, int vy, int species, float scale, Vec2 pos, st
         PhysicsBody::createCircle(static_cast<float>(std::max(radius, 0)), kCreatureMaterial, offset);
     body->setVelocity(Vec2(static_cast<float>(vx), static_cast<float>(vy)));
     body->setMass(kCreatureMass);
+    // Creatures stand upright, and their circle sits below their position: a body free to turn
+    // would spin at every wall, and the spin's share of its speed at the contact lets it sink through.
+    body->setRotationEnable(false);
     animal->setPhysicsBody(body);
     if (species == kHeavySpecies) body->setMass(kHeavyMass);
 

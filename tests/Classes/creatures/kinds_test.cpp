@@ -449,3 +449,38 @@ TEST_F(CreatureTest, AContactEndLeavesACreatureInTheMiddleOfItsTurnStanding) {
         }
     }
 }
+
+TEST_F(CreatureTest, ACreatureBouncingOffWallsStaysUprightAndInside) {
+    // The body is a circle below the creature's position, so a wall meets it off its centre: the
+    // impulse must not set it spinning, or the spin's share of the contact's speed lets it sink in.
+    HelloWorld* layer = startLevel(kThreeSheepLevel);
+    Node* sheep = layer->m_vAnimals.at(0);
+    stillAllBut(layer, sheep);
+    const float left = 170, right = 470, bottom = 330, top = 630;
+    for (const auto& wall : std::vector<std::pair<Vec2, Vec2>>{{{left, bottom}, {right, bottom}},
+                                                               {{right, bottom}, {right, top}},
+                                                               {{right, top}, {left, top}},
+                                                               {{left, top}, {left, bottom}}})
+        addSegment(layer, wall.first, wall.second, 0xFF, 0xFF, 0xFF);
+    PhysicsBody* body = sheep->getPhysicsBody();
+    const PhysicsShape* circle = body->getFirstShape();
+    const float radius = static_cast<const PhysicsShapeCircle*>(circle)->getRadius();
+    sheep->setPosition(Vec2(320, 480));
+    body->setVelocity(Vec2(-157, -91));
+    const float speed = body->getVelocity().length();
+    int turns = 0;
+    float lastVx = body->getVelocity().x;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        harness().frame();
+        const Vec2 centre = body->local2World(circle->getCenter());
+        ASSERT_GT(centre.x, left + radius - 2) << "frame " << frame;
+        ASSERT_LT(centre.x, right - radius + 2) << "frame " << frame;
+        ASSERT_GT(centre.y, bottom + radius - 2) << "frame " << frame;
+        ASSERT_LT(centre.y, top - radius + 2) << "frame " << frame;
+        ASSERT_EQ(body->getAngularVelocity(), 0) << "frame " << frame;
+        turns += (body->getVelocity().x > 0) != (lastVx > 0);
+        lastVx = body->getVelocity().x;
+    }
+    EXPECT_NEAR(body->getVelocity().length(), speed, speed * 0.02f);
+    EXPECT_GE(turns, 12) << "it bounced between the side walls all along";
+}
