@@ -41,6 +41,8 @@ const Color4F kCutStencilColour(0, 1, 0, 128 / 255.f);
 const Vec2 kDesignCentre(320, 480);
 // A chord must hold its middle and the points a fifth in from each end inside the plate.
 constexpr float kChordInset = 0.2f;
+// Crossings closer than this are one place: a stroke by a corner meets both of its edges there.
+constexpr float kShortestChord = 1;
 constexpr int kSparkZ = 8;
 constexpr float kSparkSeconds = 0.9f;
 constexpr int kSteelSounds = 3;
@@ -164,7 +166,9 @@ bool HelloWorld::SliceJudge() {
     const Vec2 a = m_vCutPoints[0];
     const Vec2 b = m_vCutPoints[1];
     const Vec2 chord = b - a;
-    if (!IsPointInsideShape((a + b) / 2, m_vShapePoints) ||
+    // Two crossings at one place cut nothing, and as a chord they would put that place into the
+    // outline twice.
+    if (chord.length() < kShortestChord || !IsPointInsideShape((a + b) / 2, m_vShapePoints) ||
         !IsPointInsideShape(a + chord * kChordInset, m_vShapePoints) ||
         !IsPointInsideShape(b - chord * kChordInset, m_vShapePoints)) {
         m_bStrokeCrossed = false;
@@ -270,7 +274,8 @@ bool HelloWorld::slice(PhysicsWorld& /*world*/, const PhysicsRayCastInfo& info, 
             if (!half) continue;
             Node* node = half->getNode();
             half->removeFromWorld();
-            if (node->getTag() == kStandingCutTag) m_vKeptPieces.eraseObject(dynamic_cast<ClippingNode*>(node));
+            if (node->getTag() == kStandingCutTag)
+                m_vKeptPieces.eraseObject(dynamic_cast<ClippingNode*>(node));
             node->removeFromParentAndCleanup(true);
         }
     }

@@ -349,6 +349,20 @@ TEST_F(Cut, AChordThatLeavesTheConcavePlateStaysRefusedWithOrWithoutSteelRules) 
     }
 }
 
+TEST_F(Cut, TwoCrossingsAtOneCornerAreNoChord) {
+    // A stroke passing the L's inner corner within an edge's thickness meets both edges there.
+    level(game_testing::kLLevel);
+    const std::vector<Vec2> outline = m_layer->m_vShapePoints;
+    const Vec2 nearCorner = Vec2(300, 300) + Vec2(-0.1f, -0.5f) + Vec2(0, 20);
+    m_layer->m_vCutPoints = {nearCorner, nearCorner + Vec2(0.01f, 0)};
+    m_layer->m_vCutEdgeTags = {302, 303};
+    m_layer->m_vCutEdgeIds = {2, 3, 3, 4};
+    EXPECT_FALSE(m_layer->SliceJudge());
+    EXPECT_TRUE(m_layer->m_vCutPoints.empty()) << "forgotten, so the stroke may still cut";
+    EXPECT_EQ(config()->m_iCutCount, 0);
+    EXPECT_EQ(m_layer->m_vShapePoints, outline);
+}
+
 TEST_F(Cut, ShapesThatAreNoEdgeOfTheOutlineArePassedOver) {
     struct Case {
         const char* what;
