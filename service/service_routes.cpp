@@ -1,7 +1,6 @@
 #include "service/service_routes.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "service/service_reply.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -12,60 +11,7 @@ namespace standin {
 
 namespace {
 
-constexpr int kErrcodeFailed = 1;
-constexpr int kErrcodeTaken = 2;
-constexpr int kErrcodeNoSession = 6;
 constexpr size_t kMaxPictureBytes = 8 << 20;
-
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
-
-std::string param(const httplib::Request& request, const char* name) {
-    return request.has_param(name) ? request.get_param_value(name) : "";
-}
-
-int intParam(const httplib::Request& request, const char* name) {
-    return std::atoi(param(request, name).c_str());
-}
-
-std::string reply(int errcode) {
-    return "{\"errcode\":" + std::to_string(errcode) + ",\"status\":null}";
-}
-
-// {"errcode":0,"status":<what `status` writes>}.
-template <typename Status>
-std::string replyWith(Status status) {
-    rapidjson::StringBuffer buffer;
-    Writer out(buffer);
-    out.StartObject();
-    out.Key("errcode");
-    out.Int(0);
-    out.Key("status");
-    status(out);
-    out.EndObject();
-    return buffer.GetString();
-}
-
-// The members that name a player and its picture; an unknown player is an account player without them.
-void writeIdentity(Writer& out, const std::optional<Player>& player) {
-    out.Key("utype");
-    out.Int(player ? player->utype : 1);
-    out.Key("username");
-    out.String(player ? player->name.c_str() : "");
-    out.Key("facebookID");
-    out.String(player ? player->facebookId.c_str() : "");
-    out.Key("img");
-    out.String(player ? player->img.c_str() : "");
-}
-
-void writePlayer(Writer& out, const Player& player) {
-    out.StartObject();
-    out.Key("uuid");
-    out.Int(player.uid);
-    out.Key("email");
-    out.String(player.email.c_str());
-    writeIdentity(out, player);
-    out.EndObject();
-}
 
 std::string cookieOf(const httplib::Request& request, const char* name) {
     const std::string cookies = request.get_header_value("Cookie");
@@ -96,8 +42,16 @@ ServiceRoutes::ServiceRoutes(httplib::Server& server, ServiceStore& store, std::
     action(server, "uploadendless.action", &ServiceRoutes::uploadArcade);
     action(server, "uploadmodal.action", &ServiceRoutes::reportMode);
     action(server, "getendlessuser.action", &ServiceRoutes::arcadeChallenger);
-    action(server, "getsortbylevel.action", &ServiceRoutes::levelRank);
+    action(server, "pkmatch.action", &ServiceRoutes::levelChallenger);
+    action(server, "getsortbylevel.action", &ServiceRoutes::ownRank);
     action(server, "getmyworldsortbypage26.action", &ServiceRoutes::levelPage);
+    action(server, "getworldsort26.action", &ServiceRoutes::levelTop);
+    action(server, "getmyworldsort26.action", &ServiceRoutes::levelAroundMe);
+    action(server, "getendlesssort.action", &ServiceRoutes::arcadePage);
+    action(server, "getlevelmaxscore.action", &ServiceRoutes::levelLeaders);
+    action(server, "getallscore.action", &ServiceRoutes::friendScores);
+    action(server, "getmaxlevel.action", &ServiceRoutes::friendLevels);
+    action(server, "userfeedbacksave.action", &ServiceRoutes::feedback);
     action(server, "fbuploadimg27.action", &ServiceRoutes::uploadPicture);
     action(server, "publickey.action", &ServiceRoutes::publicKey);
     action(server, "uploadimei.action", &ServiceRoutes::nothing);
@@ -217,64 +171,6 @@ std::string ServiceRoutes::uploadArcade(const httplib::Request& request, httplib
 std::string ServiceRoutes::reportMode(const httplib::Request& request, httplib::Response&) {
     m_store.reportMode(sessionUid(request), intParam(request, "modal"));
     return reply(0);
-}
-
-std::string ServiceRoutes::arcadeChallenger(const httplib::Request& request, httplib::Response&) {
-    const auto best = m_store.arcadeChallenger(sessionUid(request), intParam(request, "modal"),
-                                               intParam(request, "level"), intParam(request, "score"));
-    if (!best) return reply(0);
-    const auto player = m_store.player(best->uid);
-    return replyWith([&](Writer& out) {
-        out.StartObject();
-        out.Key("uuid");
-        out.Int(best->uid);
-        writeIdentity(out, player);
-        out.Key("level");
-        out.Int(best->level);
-        out.Key("score");
-        out.Int(best->score);
-        out.EndObject();
-    });
-}
-
-std::string ServiceRoutes::levelRank(const httplib::Request& request, httplib::Response&) {
-    const int uid = sessionUid(request);
-    const auto ranks = m_store.levelRanks(intParam(request, "level"));
-    int sort = 0;
-    for (size_t i = 0; i < ranks.size(); ++i) {
-        if (ranks[i].first == uid) sort = static_cast<int>(i) + 1;
-    }
-    return replyWith([&](Writer& out) {
-        out.StartObject();
-        out.Key("sort");
-        out.Int(sort);
-        out.Key("maxsort");
-        out.Int(static_cast<int>(ranks.size()));
-        out.EndObject();
-    });
-}
-
-std::string ServiceRoutes::levelPage(const httplib::Request& request, httplib::Response&) {
-    const auto ranks = m_store.levelRanks(intParam(request, "level"));
-    const int page = std::max(1, intParam(request, "p"));
-    const int size = std::max(1, std::min(100, intParam(request, "num")));
-    return replyWith([&](Writer& out) {
-        out.StartArray();
-        for (size_t i = static_cast<size_t>(page - 1) * size;
-             i < ranks.size() && i < static_cast<size_t>(page) * size; ++i) {
-            const auto player = m_store.player(ranks[i].first);
-            out.StartObject();
-            out.Key("uuid");
-            out.Int(ranks[i].first);
-            out.Key("score");
-            out.Int(ranks[i].second);
-            out.Key("sort");
-            out.Int(static_cast<int>(i) + 1);
-            writeIdentity(out, player);
-            out.EndObject();
-        }
-        out.EndArray();
-    });
 }
 
 std::string ServiceRoutes::uploadPicture(const httplib::Request& request, httplib::Response&) {

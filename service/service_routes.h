@@ -2,11 +2,16 @@
 // The stand-in service's routes: the web service's actions under "/services/", form bodies in,
 // {"errcode": ..., "status": ...} JSON out, the session in the cookie "SID", and the uploaded
 // pictures under "/pictures/". Every route holds one lock around the store.
+//
+// Ranks order players by best score (classic) or by stage, then score (arcade), ties by uid. The
+// world-rank pages carry "maxsort", the number of ranked players; the own rank (getsortbylevel)
+// is null for a player without a result or without a session.
 
 #include <httplib.h>
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "service/service_store.h"
 
@@ -32,9 +37,26 @@ class ServiceRoutes {
     std::string uploadScore(const httplib::Request& request, httplib::Response& response);
     std::string uploadArcade(const httplib::Request& request, httplib::Response& response);
     std::string reportMode(const httplib::Request& request, httplib::Response& response);
+    // Ranks, leaders, challengers, friends and feedback (service_ranks.cpp).
     std::string arcadeChallenger(const httplib::Request& request, httplib::Response& response);
-    std::string levelRank(const httplib::Request& request, httplib::Response& response);
+    std::string levelChallenger(const httplib::Request& request, httplib::Response& response);
+    std::string ownRank(const httplib::Request& request, httplib::Response& response);
     std::string levelPage(const httplib::Request& request, httplib::Response& response);
+    std::string levelTop(const httplib::Request& request, httplib::Response& response);
+    std::string levelAroundMe(const httplib::Request& request, httplib::Response& response);
+    std::string arcadePage(const httplib::Request& request, httplib::Response& response);
+    std::string levelLeaders(const httplib::Request& request, httplib::Response& response);
+    std::string friendScores(const httplib::Request& request, httplib::Response& response);
+    std::string friendLevels(const httplib::Request& request, httplib::Response& response);
+    std::string feedback(const httplib::Request& request, httplib::Response& response);
+    // The players of `ranks` from `first` on, at most `count`, as a rank page of `level` (classic)
+    // or of stage and score (arcade).
+    // An array of one object per known player of the request's "facebookID" values, whose members
+    // `entry(out, facebookId, player)` writes.
+    template <typename Entry>
+    std::string eachFriend(const httplib::Request& request, Entry entry);
+    std::string rankPage(const std::vector<ArcadeBest>& ranks, size_t first, size_t count, bool arcade,
+                         const char* key, int value, bool withSize);
     std::string uploadPicture(const httplib::Request& request, httplib::Response& response);
     std::string publicKey(const httplib::Request& request, httplib::Response& response);
     std::string nothing(const httplib::Request& request, httplib::Response& response);

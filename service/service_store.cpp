@@ -100,7 +100,8 @@ ServiceStore::ServiceStore(const std::string& path) {
         exec(
             "CREATE TABLE IF NOT EXISTS arcade (uid INTEGER, modal INTEGER, level INTEGER, score INTEGER, "
             "PRIMARY KEY (uid, modal))") &&
-        exec("CREATE TABLE IF NOT EXISTS modes (uid INTEGER, modal INTEGER)");
+        exec("CREATE TABLE IF NOT EXISTS modes (uid INTEGER, modal INTEGER)") &&
+        exec("CREATE TABLE IF NOT EXISTS feedback (uid INTEGER, text TEXT)");
     if (!made) {
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -135,10 +136,7 @@ Player ServiceStore::facebookPlayer(const std::string& facebookId, const std::st
             .bind(2, facebookId)
             .run();
     }
-    Statement row(m_db,
-                  (std::string("SELECT ") + kPlayerColumns + " FROM players WHERE facebook_id = ?").c_str());
-    row.bind(1, facebookId);
-    return row.row() ? playerOf(row) : Player();
+    return playerByFacebookId(facebookId).value_or(Player());
 }
 
 std::optional<Player> ServiceStore::registerAccount(const std::string& email, const std::string& password,
@@ -224,6 +222,50 @@ std::vector<std::pair<int, int>> ServiceStore::levelRanks(int level) {
     Statement row(m_db, "SELECT uid, score FROM scores WHERE level = ? ORDER BY score DESC, uid ASC");
     row.bind(1, level);
     while (row.row()) out.emplace_back(row.integer(0), row.integer(1));
+    return out;
+}
+
+std::vector<ArcadeBest> ServiceStore::arcadeRanks(int modal) {
+    std::vector<ArcadeBest> out;
+    Statement row(
+        m_db,
+        "SELECT uid, level, score FROM arcade WHERE modal = ? ORDER BY level DESC, score DESC, uid ASC");
+    row.bind(1, modal);
+    while (row.row()) out.push_back(ArcadeBest{row.integer(0), row.integer(1), row.integer(2)});
+    return out;
+}
+
+std::optional<ArcadeBest> ServiceStore::levelChallenger(int uid, int level, int score) {
+    Statement row(m_db,
+                  "SELECT uid, level, score FROM scores WHERE level = ? AND uid != ? AND score > ? "
+                  "ORDER BY score ASC, uid ASC LIMIT 1");
+    row.bind(1, level).bind(2, uid).bind(3, score);
+    if (!row.row()) return std::nullopt;
+    return ArcadeBest{row.integer(0), row.integer(1), row.integer(2)};
+}
+
+std::optional<Player> ServiceStore::playerByFacebookId(const std::string& facebookId) {
+    Statement row(m_db,
+                  (std::string("SELECT ") + kPlayerColumns + " FROM players WHERE facebook_id = ?").c_str());
+    row.bind(1, facebookId);
+    if (!row.row()) return std::nullopt;
+    return playerOf(row);
+}
+
+int ServiceStore::maxLevel(int uid) {
+    Statement row(m_db, "SELECT MAX(level) FROM scores WHERE uid = ? AND score > 0");
+    row.bind(1, uid);
+    return row.row() ? row.integer(0) : 0;
+}
+
+void ServiceStore::saveFeedback(int uid, const std::string& text) {
+    Statement(m_db, "INSERT INTO feedback (uid, text) VALUES (?, ?)").bind(1, uid).bind(2, text).run();
+}
+
+std::vector<std::string> ServiceStore::feedbacks() {
+    std::vector<std::string> out;
+    Statement row(m_db, "SELECT text FROM feedback ORDER BY rowid");
+    while (row.row()) out.push_back(row.text(0));
     return out;
 }
 

@@ -20,6 +20,7 @@ struct Player {
     std::string img;
 };
 
+// A player's result: a classic best (level unused) or an arcade best (stage in level).
 struct ArcadeBest {
     int uid = 0;
     int level = 0;
@@ -57,6 +58,18 @@ class ServiceStore {
     std::vector<int> scores(int uid);
     // Players in rank order (best score first) at `level`: uid and score.
     std::vector<std::pair<int, int>> levelRanks(int level);
+    // Players in rank order in arcade mode `modal` (highest stage, then score, first).
+    std::vector<ArcadeBest> arcadeRanks(int modal);
+    // The player with the lowest best at `level` above `score`, other than `uid`.
+    std::optional<ArcadeBest> levelChallenger(int uid, int level, int score);
+    // The Facebook player of `facebookId`.
+    std::optional<Player> playerByFacebookId(const std::string& facebookId);
+    // The highest level at which `uid` has a best (0 when none).
+    int maxLevel(int uid);
+    // Keeps a feedback text of `uid` (0: no session).
+    void saveFeedback(int uid, const std::string& text);
+    // Every feedback text kept, oldest first.
+    std::vector<std::string> feedbacks();
     void uploadArcade(int uid, int modal, int level, int score);
     std::optional<ArcadeBest> arcadeBest(int uid, int modal);
     // The player with the lowest arcade best of `modal` above (level, score), other than `uid`.

@@ -2,12 +2,14 @@
 // CSNSManager: the online-services singleton: the login flags and cached credentials, the player's
 // own record and its server-confirmed copy (both kept in the cache file "sns_user_db" in the writable
 // path), the records of the other players met in replies, the rank lists, and the queue of actions
-// held back while a score upload is in flight. It sends the score uploads and the arcade challenger
-// query through the network manager and reads every action's reply (OnNetworkCallbackDataParse):
-// each sent action ends in exactly one notification of the network observers with its id, whose
-// errcode is 0 on success, -1 when the transfer failed or the reply was not JSON with an int
-// "errcode", else the service's errcode. Facebook events reach it as an Observer and are relayed to
-// the network observers as action 0. Created on first use, it lives for the run. Main thread only.
+// held back while a score upload is in flight. It sends the score uploads, the rank, leader,
+// challenger and friend queries and the feedback through the network manager, keeps their answers in
+// small caches that answer later queries without a request, and reads every action's reply
+// (OnNetworkCallbackDataParse), using a level read from a reply only within 1..250. Each sent action ends in
+// exactly one notification of the network observers with its id, whose errcode is 0 on success, -1 when the
+// transfer failed or the reply was not JSON with an int "errcode", else the service's errcode. Facebook
+// events reach it as an Observer and are relayed to the network observers as action 0. Created on first use,
+// it lives for the run. Main thread only.
 //
 // Logging in runs as a chain: the Facebook login (event 0), "/me" (8) and "/me/friends" (9), then the
 // service login (action 10), whose reply sends the score synchronisation (25 and 16). A logout makes
@@ -203,10 +205,57 @@ class CSNSManager final : public Observer, public CNetworkSubject {
     // the uid in param2 (0: nobody to beat), from the cache when it holds the answer.
     void ActionArcadeQueryChallengeUser(int modal, int level, int score);
 
+    // Asks for the classic player to beat at `level` with `score` (action 28), answered as action 28
+    // with the uid in param2 (0: nobody), from the cache of that level when it holds the score.
+    void ActionQueryChallengeUser(int level, int score);
+
     // Asks for the best player of each of `levels` (action 21); answered at once from
-    // m_vLevelTopUIDCache when it holds any entry, whatever the levels. Reading the reply into the
-    // cache comes with the rank services.
+    // m_vLevelTopUIDCache when it holds any entry, whatever the levels. The reply fills the cache
+    // (level - 1 to uid) and the leaders' records.
     void ActionQueryTopUserByLevels(std::vector<int> levels);
+
+    // --- rank pages. Each ends in a notification of 15 (classic) or 24 (arcade), possibly after one
+    // of 29 or 30 (the own rank) and possibly inside the call itself; the screens then read the list
+    // under GetVECUIDByKey and each player through GetUserByUID.
+    // The rank page of classic level 1..250: the own rank first when logged in with Facebook.
+    void ActionQueryWorldRankByPage(int level, int page, int num, int uuid);
+    // The same for arcade mode `modal` (1 or more).
+    void ActionArcadeQueryWorldRankByPage(int modal, int page, int num, int uuid);
+    // The own-rank step: asks for the own rank of `level` (action 29) with the page request
+    // `nextId`/`nextParams` as its follower, unless it is known (then on to ActionQueryWorldRankTop).
+    void ActionQueryMyRank(int level, int nextId, std::string nextParams, int num);
+    void ActionArcadeQueryMyRank(int modal, int nextId, std::string nextParams, int num);
+    // Answers from the cached list (placing the player by estimate) or asks for page 1.
+    void ActionQueryWorldRankTop(int level, int num);
+    void ActionArcadeQueryWorldRankTop(int modal, int num);
+    // Places the player in the cached list of `level` (or mode) and ranks the listed players; when
+    // the player is below all of them the confirmed rank of the copy holds, moved up by an estimate
+    // over the list when `estimate` and the player has beaten the confirmed score since.
+    void DoClassicRankChacheUpdateHandle(int level, bool estimate);
+    void DoArcadeRankChacheUpdateHandle(int modal, bool estimate);
+    // The rank list under `key` ("<level - 1>", "modal<m>", "<level - 1>step"); an empty list is
+    // stored and returned when there is none.
+    std::vector<int> GetVECUIDByKey(std::string key);
+    // The number of ranked players last reported under `key`; 0 (stored) when none.
+    int GetRankSizeByKey(std::string key);
+
+    // --- friends, feedback and the queries no screen sends.
+    // Ranks the player among the Facebook friends by their scores at level index `index` (ties go to
+    // the player); a negative index does nothing.
+    void SortMyFriendRank(int index);
+    // Sends the player's feedback `content` (action 20); the result goes to the Java side.
+    void ActionFeedback(std::string content, std::string unused);
+    // The scores of the players of `uids` (by their Facebook ids) and of Facebook ids `ids` (action 3;
+    // refused as a failure while a score upload is in flight).
+    void ActionQueryScoresByUsers(std::vector<int> uids);
+    void ActionQueryScoresByPluginUsers(std::vector<int64_t> ids);
+    // The highest levels of the friends of `ids` (action 22); nothing without ids.
+    void ActionQueryLevelsByPluginUsers(std::vector<int64_t> ids);
+    // The world rank page of `level` (6), or the page around the player (7, `mine`); held back while
+    // a score upload is in flight.
+    void ActionQueryWorldRank(int level, bool mine, int num);
+    // The players around `score` at `level` (action 13), stored under "<level - 1>step".
+    void ActionQueryWorldRankByStep(int level, int score, int step, int num);
 
     // Sends `action` now when no score upload is in flight, else holds it back until the upload's reply.
     void SendOrWaitNetAction(const STNetAction& action);
@@ -258,9 +307,30 @@ class CSNSManager final : public Observer, public CNetworkSubject {
     void OnArcadeBestReply(const rapidjson::Value& status);
     // Queues the upload of the own Facebook picture of `uid` (or sends it when it is downloaded).
     void UploadOwnPicture(int uid);
-    // Fills the challenger's record from the "status" of reply 27, caches it under the request's
-    // `extra` stage and returns its uid (0 when the reply names nobody).
-    int ParseArcadeChallenger(const rapidjson::Value& status, int extra);
+    // Fills the challenger's record from the "status" of reply 27 or 28, caches it under the
+    // request's `extra` (stage or score) and returns its uid (0 when the reply names nobody).
+    int ParseChallenger(int id, const rapidjson::Value& status, int extra);
+    // Takes an entry's "username" (cleaned), its Facebook id for a Facebook player (an unnamed one is
+    // called "ID:<uid>") and its "img" into `user`.
+    static void TakePlayerIdentity(CUser* user, const rapidjson::Value& entry);
+    // The own-rank reply (29 or 30): the copy takes a confirmed rank.
+    void OnMyRankReply(int id, const rapidjson::Value& status);
+    // A rank page (6, 7, 13, 15, 24) into records and a list; false, with nothing changed, when the
+    // page names a level outside 1..250.
+    bool OnRankDataParse(int id, const rapidjson::Value& reply);
+    void OnTopUsersReply(const rapidjson::Value& status);
+    void OnFriendScoresReply(const rapidjson::Value& status);
+    void OnFriendLevelsReply(const rapidjson::Value& status);
+    void OnWorldUsersReply(const rapidjson::Value& status);
+    // The feedback reply: the Java side hears whether it was sent.
+    void OnFeedbackReply(bool sent);
+    // Answers `id` from `cache` (key to uid) when it holds `key`, else sends `id` with `body` and
+    // `key` as the extra that the reply caches under.
+    void QueryChallenger(int id, const std::map<int, int>& cache, int key, const std::string& body);
+    // Logged in through Facebook or to the service.
+    bool IsAnyLogin() { return getIsFBLogined() || getIsLogined(); }
+    // Notifies `id` with {success, errcode} and no values.
+    void NotifyResult(int id, bool success, int errcode);
 
     CUser* m_pMySelf = nullptr;
     CUser* m_pMySelfCache = nullptr;

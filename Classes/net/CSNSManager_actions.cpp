@@ -1,5 +1,5 @@
-// Score uploads, the arcade challenger query and the queue of actions held back while a score
-// upload is in flight. Every form value from outside is URL-encoded.
+// Score uploads, the mode report and the queue of actions held back while a score upload is in
+// flight. Every form value from outside is URL-encoded.
 #include "engine/base/log.h"
 #include "net/CNetworkManager.h"
 #include "net/CSNSManager.h"
@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kActionUploadScore = 4;
 constexpr int kActionArcadeUpload = 23;
-constexpr int kActionArcadeChallenger = 27;
 constexpr int kActionUploadModal = 26;
 
 }  // namespace
@@ -61,29 +60,6 @@ void CSNSManager::ActionUploadModal(int modal) {
     CNetworkManager::getNewworkManager()->RequestAction(
         kActionUploadModal,
         formatString("modal=%d&ptcode=%s&uuid=%d", modal, UrlEncode(getPTCODE()).c_str(), uid), -1, "", -1);
-}
-
-void CSNSManager::ActionArcadeQueryChallengeUser(int modal, int level, int score) {
-    if (modal == m_iArcadeChallengeModal) {
-        auto cached = m_mapArcadeChallenge.find(level);
-        if (cached != m_mapArcadeChallenge.end()) {
-            log("CSNSManager::ActionArcadeQueryChallengeUser : is exist! iUID=%d", cached->second);
-            STNotifyState state;
-            state.success = true;
-            state.errcode = 0;
-            state.param2 = cached->second;
-            NotifyNetworkObserver(kActionArcadeChallenger, state);
-            return;
-        }
-    } else {
-        m_iArcadeChallengeModal = modal;
-        m_mapArcadeChallenge.clear();
-    }
-    CNetworkManager::getNewworkManager()->RequestAction(
-        kActionArcadeChallenger,
-        formatString("ptcode=%s&modal=%d&level=%d&score=%d", UrlEncode(getPTCODE()).c_str(), modal, level,
-                     score),
-        -1, "", level);
 }
 
 void CSNSManager::SendOrWaitNetAction(const STNetAction& action) {

@@ -3,49 +3,49 @@
 // of the action, and notifies the network observers once.
 #include <rapidjson/document.h>
 
-#include <cstdlib>
-
 #include "NativeUtils.h"
 #include "engine/base/log.h"
 #include "net/CNetworkManager.h"
 #include "net/CSNSManager.h"
 #include "net/CSNSRequest.h"
 #include "net/CUser.h"
+#include "net/JsonMembers.h"
 
-using engine::formatString;
 using engine::log;
 
 namespace {
 
 constexpr int kErrcodeLoginExpired = 6;
+constexpr int kActionFriendScores = 3;
 constexpr int kActionUploadScore = 4;
+constexpr int kActionWorldRank = 6;
+constexpr int kActionMyWorldRank = 7;
 constexpr int kActionRegister = 8;
 constexpr int kActionLogin = 10;
 constexpr int kActionPublicKey = 11;
 constexpr int kActionUpdateInfo = 12;
+constexpr int kActionStepRank = 13;
+constexpr int kActionLevelPage = 15;
 constexpr int kActionClassicScores = 16;
-constexpr int kActionArcadeBest = 25;
 constexpr int kActionUploadHead = 17;
+constexpr int kActionWorldUsers = 19;
+constexpr int kActionFeedback = 20;
+constexpr int kActionTopUsers = 21;
+constexpr int kActionFriendLevels = 22;
 constexpr int kActionArcadeUpload = 23;
+constexpr int kActionArcadePage = 24;
+constexpr int kActionArcadeBest = 25;
 constexpr int kActionArcadeChallenger = 27;
-
-const rapidjson::Value* member(const rapidjson::Value& object, const char* name) {
-    if (!object.IsObject()) return nullptr;
-    auto found = object.FindMember(name);
-    return found == object.MemberEnd() ? nullptr : &found->value;
-}
-
-int intMember(const rapidjson::Value& object, const char* name) {
-    const rapidjson::Value* value = member(object, name);
-    return value && value->IsInt() ? value->GetInt() : 0;
-}
+constexpr int kActionChallenger = 28;
+constexpr int kActionMyLevelRank = 29;
+constexpr int kActionMyArcadeRank = 30;
 
 // The reply's int "errcode"; -1 when the reply is not a JSON object or has none.
 int errcodeOf(const HttpState& state, rapidjson::Document& reply) {
     if (!state.bJsonValid) return -1;
     reply.Parse<rapidjson::kParseIterativeFlag>(state.sData.data(), state.sData.size());
     if (reply.HasParseError()) return -1;
-    const rapidjson::Value* errcode = member(reply, "errcode");
+    const rapidjson::Value* errcode = json_members::find(reply, "errcode");
     return errcode && errcode->IsInt() ? errcode->GetInt() : -1;
 }
 
@@ -56,7 +56,7 @@ void CSNSManager::OnNetworkCallbackDataParse(HttpState state) {
     log("CSNSManager::OnNetworkCallbackDataParse");
     if (getIsTest()) log("CSNSManager::OnNetworkCallbackDataParse = %d,%s", id, state.sData.c_str());
     rapidjson::Document reply;
-    const int errcode = errcodeOf(state, reply);
+    int errcode = errcodeOf(state, reply);
     STNotifyState notify;
     notify.param1 = -1;
     notify.param2 = -1;
@@ -72,7 +72,9 @@ void CSNSManager::OnNetworkCallbackDataParse(HttpState state) {
             return;
         }
         if (id == kActionUploadScore || id == kActionArcadeUpload) OnUploadScoreReply(errcode);
-        // The follower is not sent; its observers learn that nothing came, and why.
+        if (id == kActionFeedback) OnFeedbackReply(false);
+        // The follower is not sent; its observers learn that nothing came, and why: the screens test
+        // the errcode, so a bare failure with errcode 0 would have them draw from a stale list.
         if (state.stNextAction.id >= 0) {
             STNotifyState skipped;
             skipped.success = false;
@@ -85,7 +87,7 @@ void CSNSManager::OnNetworkCallbackDataParse(HttpState state) {
                                                                 state.stNextAction.params);
         }
         static const rapidjson::Value null;
-        const rapidjson::Value* found = member(reply, "status");
+        const rapidjson::Value* found = json_members::find(reply, "status");
         const rapidjson::Value& status = found ? *found : null;
         switch (id) {
             case kActionUploadScore:
@@ -97,7 +99,34 @@ void CSNSManager::OnNetworkCallbackDataParse(HttpState state) {
                 if (getIsTest()) NativeUtils::showToast("头像上传成功!");
                 return;
             case kActionArcadeChallenger:
-                notify.param2 = ParseArcadeChallenger(status, state.iExtra);
+            case kActionChallenger:
+                notify.param2 = ParseChallenger(id, status, state.iExtra);
+                break;
+            case kActionMyLevelRank:
+            case kActionMyArcadeRank:
+                OnMyRankReply(id, status);
+                break;
+            case kActionWorldRank:
+            case kActionMyWorldRank:
+            case kActionStepRank:
+            case kActionLevelPage:
+            case kActionArcadePage:
+                if (!OnRankDataParse(id, reply)) errcode = -1;
+                break;
+            case kActionTopUsers:
+                OnTopUsersReply(status);
+                break;
+            case kActionFriendScores:
+                OnFriendScoresReply(status);
+                break;
+            case kActionFriendLevels:
+                OnFriendLevelsReply(status);
+                break;
+            case kActionWorldUsers:
+                OnWorldUsersReply(status);
+                break;
+            case kActionFeedback:
+                OnFeedbackReply(true);
                 break;
             case kActionLogin:
                 if (!OnLoginReply(status)) return;
@@ -140,27 +169,23 @@ void CSNSManager::OnUploadScoreReply(int errcode) {
     OnWaitNetActionsHandle();
 }
 
-int CSNSManager::ParseArcadeChallenger(const rapidjson::Value& status, int extra) {
-    const rapidjson::Value* uuid = member(status, "uuid");
+int CSNSManager::ParseChallenger(int id, const rapidjson::Value& status, int extra) {
+    const rapidjson::Value* uuid = json_members::find(status, "uuid");
     if (!uuid || !uuid->IsInt()) return 0;
     const int uid = uuid->GetInt();
     CUser* user = GetUserByUID(uid);
-    const rapidjson::Value* utype = member(status, "utype");
+    const rapidjson::Value* utype = json_members::find(status, "utype");
     if (utype && utype->IsInt()) user->m_iUType = utype->GetInt();
-    const rapidjson::Value* name = member(status, "username");
-    if (name && name->IsString()) {
-        convertUtf8(user->m_sName, std::string(name->GetString(), name->GetStringLength()));
+    TakePlayerIdentity(user, status);
+    const int level = json_members::intOf(status, "level");
+    const int score = json_members::intOf(status, "score");
+    if (id == kActionArcadeChallenger) {
+        user->m_iArcadeLevel = level;
+        user->m_iArcadeScore = score;
+        if (extra >= 0) m_mapArcadeChallenge[extra] = uid;
+    } else {
+        if (level >= 1 && level <= CUser::kLevels) user->m_vScore[level - 1] = score;
+        if (extra >= 0) m_mapChallenge[extra] = uid;
     }
-    const rapidjson::Value* facebookId = member(status, "facebookID");
-    if (user->m_iUType == 0 && facebookId && facebookId->IsString()) {
-        user->m_i64Id = std::strtoll(facebookId->GetString(), nullptr, 10);
-        if (user->m_sName.empty()) user->m_sName = formatString("ID:%d", uid);
-    }
-    const rapidjson::Value* img = member(status, "img");
-    if (img && img->IsString())
-        user->SetImgFromService(std::string(img->GetString(), img->GetStringLength()));
-    user->m_iArcadeLevel = intMember(status, "level");
-    user->m_iArcadeScore = intMember(status, "score");
-    if (extra >= 0) m_mapArcadeChallenge[extra] = uid;
     return uid;
 }

@@ -1,7 +1,9 @@
 #include "net/JsonMembers.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace json_members {
 
@@ -14,6 +16,34 @@ const rapidjson::Value* find(const rapidjson::Value& object, const char* name) {
 int intOf(const rapidjson::Value& object, const char* name, int fallback) {
     const rapidjson::Value* value = find(object, name);
     return value && value->IsInt() ? value->GetInt() : fallback;
+}
+
+namespace {
+
+int clampToInt(double value) {
+    constexpr double kLowest = std::numeric_limits<int>::min();
+    constexpr double kHighest = std::numeric_limits<int>::max();
+    if (!(value > kLowest)) return std::numeric_limits<int>::min();
+    if (!(value < kHighest)) return std::numeric_limits<int>::max();
+    return static_cast<int>(std::trunc(value));
+}
+
+}  // namespace
+
+int truncatedIntOf(const rapidjson::Value& object, const char* name) {
+    const rapidjson::Value* value = find(object, name);
+    if (!value || !value->IsNumber()) return 0;
+    return value->IsInt() ? value->GetInt() : clampToInt(value->GetDouble());
+}
+
+int intOrTextOf(const rapidjson::Value& object, const char* name) {
+    const rapidjson::Value* value = find(object, name);
+    if (!value) return 0;
+    if (value->IsInt()) return value->GetInt();
+    int64_t number = 0;
+    if (!value->IsString() || !parseInt64(std::string(value->GetString(), value->GetStringLength()), number))
+        return 0;
+    return clampToInt(static_cast<double>(number));
 }
 
 std::string stringOf(const rapidjson::Value& object, const char* name) {

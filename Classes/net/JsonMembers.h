@@ -14,6 +14,11 @@ namespace json_members {
 const rapidjson::Value* find(const rapidjson::Value& object, const char* name);
 // The int member `name`, or `fallback`.
 int intOf(const rapidjson::Value& object, const char* name, int fallback = 0);
+// The numeric member `name` truncated toward zero and clamped to the range of int (a count or rank
+// given as a real, or as an integer too large for int); 0 when it is no number.
+int truncatedIntOf(const rapidjson::Value& object, const char* name);
+// The int member `name`, or its decimal text read as a number (clamped to int); 0 when neither.
+int intOrTextOf(const rapidjson::Value& object, const char* name);
 // The string member `name`, or empty text.
 std::string stringOf(const rapidjson::Value& object, const char* name);
 // Whether `text` is a whole decimal integer (optional sign, digits only) within 64 bits; sets `out`.

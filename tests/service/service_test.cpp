@@ -4,9 +4,11 @@
 #include <httplib.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/file_utils.h"
 #include "net/CNetworkManager.h"
@@ -103,6 +105,55 @@ TEST_F(StandInService, AFacebookPlayerLogsInUploadsItsLeadAndFindsItOnTheNextDev
     ASSERT_TRUE(m_recorder.synchronised);
     EXPECT_EQ(sns()->GetMySelf()->m_iUID, uid);
     EXPECT_EQ(sns()->GetMySelf()->m_vScore[4], 700);
+}
+
+TEST_F(StandInService, UploadedBestsAreRankedAndComeBackAsPagesLeadersAndChallengers) {
+    const int bo = m_service->store().facebookPlayer("55", "Bo", "").uid;
+    m_service->store().uploadScore(bo, 7, 900);
+    m_service->store().uploadArcade(bo, 1, 6, 100);
+    sns()->GetMySelf()->m_i64Id = 1234567890123;
+    sns()->GetMySelf()->m_sName = "Ann";
+    sns()->OnNotify(9, 0);
+    ASSERT_TRUE(settled());
+    CUser* me = sns()->GetMySelf();
+    me->m_vScore[6] = 800;
+    sns()->ActionUploadScore(7, 800);
+    me->m_iArcadeLevel = 4;
+    me->m_iArcadeScore = 300;
+    sns()->ActionArcadeUploadScore(1, 4, 300);
+    ASSERT_TRUE(settled());
+
+    sns()->ActionQueryMyRank(7, 15, "ptcode=pt&level=7&p=1&num=3&uuid=0", 3);
+    sns()->ActionArcadeQueryMyRank(1, 24, "ptcode=pt&modal=1&p=1&num=100&uuid=0", 100);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sns()->GetMySelfCache()->m_vWorldRank[6], 2);
+    EXPECT_EQ(sns()->GetVECUIDByKey("6"), (std::vector<int>{bo, me->m_iUID}));
+    EXPECT_EQ(sns()->GetRankSizeByKey("6"), 2);
+    EXPECT_EQ(me->m_vWorldRank[6], 2);
+    EXPECT_EQ(sns()->GetUserByUID(bo)->m_sName, "Bo");
+    EXPECT_EQ(sns()->GetVECUIDByKey("modal1"), (std::vector<int>{bo, me->m_iUID}));
+    EXPECT_EQ(me->m_iArcadeSort, 2);
+
+    sns()->ActionQueryTopUserByLevels({7, 8});
+    sns()->ActionQueryChallengeUser(7, 800);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sns()->m_vLevelTopUIDCache, (std::map<int, int>{{6, bo}}));
+    EXPECT_EQ(sns()->m_mapChallenge[800], bo);
+}
+
+TEST_F(StandInService, FriendsScoresAndLevelsAndFeedbackArrive) {
+    const int bo = m_service->store().facebookPlayer("55", "Bo", "").uid;
+    m_service->store().uploadScore(bo, 9, 1200);
+    sns()->GetPluginUserBy64ID(55);
+    sns()->ActionQueryScoresByPluginUsers({55});
+    sns()->ActionQueryLevelsByPluginUsers({55});
+    sns()->ActionFeedback("slow & \"steady\" = ok", "");
+    ASSERT_TRUE(settled());
+    CUser* friendRecord = sns()->GetPluginUserBy64ID(55);
+    EXPECT_EQ(friendRecord->m_iUID, bo) << "a body that starts with '&' is read";
+    EXPECT_EQ(friendRecord->m_vScore[8], 1200);
+    EXPECT_EQ(friendRecord->m_iMaxLevel, 9);
+    EXPECT_EQ(m_service->store().feedbacks(), std::vector<std::string>{"slow & \"steady\" = ok"});
 }
 
 TEST_F(StandInService, AnAccountRegistersLogsInAgainAndIsRefusedAWrongPassword) {

@@ -64,7 +64,8 @@ class EveryAction : public NetcoreTest, public ::testing::WithParamInterface<int
 TEST_P(EveryAction, IsPostedWithItsBodyAndReportedUnderItsId) {
     const int id = GetParam();
     const std::string path = std::string("/services/") + kPaths[id];
-    reply(path, R"({"errcode":0})");
+    // Rank pages name their level; one outside 1..250 is refused.
+    reply(path, R"({"errcode":0,"level":3})");
     network()->RequestAction(id, "ptcode=a%26b&level=3", -1, "", 7);
     ASSERT_TRUE(settled());
     const std::vector<HttpServer::Request> got = requestsFor(path);

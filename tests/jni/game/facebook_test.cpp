@@ -1,6 +1,7 @@
 // The Facebook bridge across the boundary: every call into the plug-in with its class and signature,
 // the three exports handing their work to the main thread, and the whole login chain driven by the
-// stand-in plug-in (answering from a thread of its own) and the loopback service.
+// stand-in plug-in (answering from a thread of its own) and the loopback service; beside it the
+// feedback screen's export and a rank page asked for while the Java side reports a network.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -228,6 +229,45 @@ TEST_F(FacebookBridge, TheWholeLoginChainEndsWithTheScoreSynchronisation) {
             loginSent = request.body.rfind("ptcode=pt&facebookID=1234567890123&username=Ann&", 0) == 0;
     }
     EXPECT_TRUE(loginSent);
+}
+
+TEST_F(FacebookBridge, FeedbackFromTheJavaScreenIsSentOnTheMainThreadAndAnswered) {
+    serve("userfeedbacksave.action", R"({"errcode":0})");
+    CSNSManager::GetInstance()->setPTCODE("pt");
+    LocalRef<jstring> text =
+        engine::newJavaString(JavaMachine::get().env(), "slow & steady = ok \xE2\x98\x83");
+    onJavaThread("feedback", "(Ljava/lang/String;Ljava/lang/String;)V", text.get(),
+                 static_cast<jstring>(nullptr));
+    EXPECT_EQ(m_server.requestCount(), 0u) << "nothing is sent on the Java thread";
+    ASSERT_TRUE(frameUntil([&] { return m_heard.heardAction(20); }));
+    ASSERT_EQ(m_server.requestCount(), 1u);
+    EXPECT_EQ(
+        m_server.requests()[0].body,
+        "feedback.ptcode=pt&feedback.fkcontent=slow%20%26%20steady%20%3D%20ok%20%E2%98%83&feedback.imei=&"
+        "feedback.phonetype=2");
+    const Calls calls = recorder::calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "AppActivity.OnEndLoading(true)"), calls.end());
+}
+
+TEST_F(FacebookBridge, AFacebookPlayersFirstRankPageAsksForTheOwnRankFirst) {
+    recorder::setIntAnswer("AppActivity.checkNet", 1);
+    serve("getsortbylevel.action", R"({"errcode":0,"status":{"uuid":7,"level":7,"sort":2,"score":800}})");
+    serve("getmyworldsortbypage26.action",
+          R"({"errcode":0,"level":7,"maxsort":2,"status":[{"uuid":3,"utype":1,"score":900,"sort":1}]})");
+    CSNSManager* sns = CSNSManager::GetInstance();
+    sns->setIsFBLogined(true);
+    sns->GetMySelf()->m_iUID = 7;
+    sns->GetMySelf()->m_vScore[6] = 800;
+    sns->ActionQueryWorldRankByPage(7, 1, 3, 0);
+    ASSERT_TRUE(frameUntil([&] { return m_heard.heardAction(15); }));
+    ASSERT_EQ(m_heard.actions.size(), 2u);
+    EXPECT_EQ(m_heard.actions[0].first, 29);
+    EXPECT_EQ(m_heard.actions[1].first, 15);
+    const auto requests = m_server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].body, "ptcode=&level=7&p=1&num=3&uuid=0");
+    EXPECT_EQ(sns->GetVECUIDByKey("6"), (std::vector<int>{3, 7}));
+    EXPECT_EQ(sns->GetMySelf()->m_vWorldRank[6], 2);
 }
 
 TEST_F(FacebookBridge, ThePasswordGoesToThePlatformsCredentialStoreAndNoFile) {
