@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the placeholder pictures of the game scene, and the spark a blade makes on steel, into
-Resources/.
+"""Writes the placeholder pictures of the game scene, the strips of its walls, 3D steel and water,
+and the spark a blade makes on steel, into Resources/.
 
 The same flat pictures with a darker border as placeholder_images.py (whose PNG writer this uses),
 sized as the game scene uses them: plate textures cover the 640 x 960 canvas, border strips are
@@ -12,7 +12,7 @@ import json
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the committed tools
-from placeholder_images import png, write  # noqa: E402
+from placeholder_images import png, png_of, write  # noqa: E402
 
 # Plate colour of each theme: grassland, desert, jungle, ice world, volcano.
 THEMES = [(150, 170, 180, 255), (200, 180, 130, 255), (120, 150, 120, 255), (190, 215, 235, 255),
@@ -53,8 +53,50 @@ PICTURES = (
      (("fire", (250, 140, 40, 200)), ("water", (80, 160, 250, 200))) for i in range(2, 10)] +
     # The score badge's digit sheets: 11 cells of 45 x 65 from '/' (the times sign) to '9'.
     [(f"ui_res/num{n}.png", 45 * 11, 65, fill) for n, fill in
-     ((2, (250, 220, 60, 255)), (3, (250, 120, 40, 255)), (4, (60, 40, 20, 255)))]
+     ((2, (250, 220, 60, 255)), (3, (250, 120, 40, 255)), (4, (60, 40, 20, 255)))] +
+    [
+        ("ui_res/feidie.png", 120, 160, (200, 255, 200, 140)),     # the UFO's beam
+        ("Animal/qiqiu.png", 200, 300, (230, 80, 90, 255)),        # the older balloon
+        ("ui_res/laser.png", 16, 64, (255, 80, 80, 220)),          # the saw's beam, stretched to the head
+        ("ui_res/laser_source.png", 48, 48, (120, 120, 140, 255)),  # where the beam comes from
+    ] +
+    # The blade flashing over a cut, and the laser's head.
+    [(f"ui_res/o_blade{i}.png", 12, 128, (255, 255, 255, 120 + 25 * i)) for i in range(1, 6)] +
+    [(f"ui_res/laser{i}.png", 32, 32, (255, 60 + 60 * i, 60, 255)) for i in range(1, 4)]
 )
+
+# Strips that repeat along the walls and the 3D steel (power-of-two sizes, so they can wrap): the
+# wall under every edge, the steel face and the steel wall, by theme.
+STRIPES = (
+    [(f"qiege/profile_texture{t}_0.png", 512, 32, tuple(max(0, c - 50) for c in fill[:3]) + (255,))
+     for t, fill in enumerate(THEMES)] +
+    [(f"Images/steel{t}_1.png", 128, 128, (150, 160, 170, 255)) for t in range(5)] +
+    [(f"Images/steel{t}_2.png", 512, 32, (90, 100, 110, 255)) for t in range(5)]
+)
+
+# The water along the outline: 11 frames per theme whose crest moves along the strip.
+WAVE_FRAMES = 11
+WAVE_SIZE = (200, 40)
+
+
+def striped(width, height, fill):
+    """Vertical bands every 32 pixels, darker every other one, so a wrap shows."""
+    def pixel(x, y):
+        shade = 0 if (x // 32) % 2 == 0 else 25
+        return bytes([max(0, fill[0] - shade), max(0, fill[1] - shade), max(0, fill[2] - shade), fill[3]])
+    return png_of(width, height, pixel)
+
+
+def wave(theme, frame):
+    width, height = WAVE_SIZE
+    crest = (frame - 1) * width // WAVE_FRAMES
+    base = THEMES[theme]
+
+    def pixel(x, y):
+        near = abs(x - crest) < 20 and y < height // 2
+        return bytes([min(255, base[0] // 2 + (80 if near else 0)), min(255, base[1] // 2 + 60),
+                      min(255, 160 + (60 if near else 0)), 170])
+    return png_of(width, height, pixel)
 
 
 # The spark where a stroke meets steel: a short burst of yellow particles that fade to orange.
@@ -70,6 +112,11 @@ SPARK = {
 def main():
     for path, width, height, fill in PICTURES:
         write(path, png(width, height, fill))
+    for path, width, height, fill in STRIPES:
+        write(path, striped(width, height, fill))
+    for theme in range(len(THEMES)):
+        for frame in range(1, WAVE_FRAMES + 1):
+            write(f"qiege/wave/wave{theme}_{frame}.png", wave(theme, frame))
     write("plist/huohua.plist", (json.dumps(SPARK, indent=2) + "\n").encode("ascii"))
 
 

@@ -35,7 +35,7 @@
 // (level failure), HelloWorld_revive.cpp and _revive_older (revival and video rewards),
 // HelloWorld_success.cpp (level success and records), HelloWorld_result.cpp and _result_count
 // (the result panels), HelloWorld_decor.cpp and _decor_tap (the theme's decorations and their
-// taps), and
+// taps), HelloWorld_props.cpp and _ufo (props in play), and
 // HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
 
 #include <functional>
@@ -509,20 +509,58 @@ class HelloWorld : public engine::Layer {
     // No failure or win has ended play: coins earned now count.
     bool levelLive() const;
 
-    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
+    // --- props in play (HelloWorld_props.cpp; the UFO in HelloWorld_ufo.cpp)
+    // Starts prop `id` as the prop bar hands it over: 0 saw, 1 UFO, 2 hourglass (22 s); the older
+    // 4 freeze, 5 hourglass of 5 s, 6 toy, 7 shield; any other id does nothing.
+    void InitAllProps(int id);
+    // The saw: steel rules off for 10 s; its end brings them back along the outline as it stands.
+    void Wushidao();
+    void endSawProp();
+    // The hourglass: every moving creature at speed 30, direction kept, for `seconds`; its end (and
+    // a failure) gives them their saved speeds back.
+    void TimeTurnShort(float seconds);
+    void endHourglassProp();
     void TimeBack();
+    // Applies a creature's velocity again, at speed 30 while the slow-down runs.
+    void SpeedJudge(engine::Node* creature);
+    // Older props nothing offers: freeze one or two creatures for 5 s; pick one or two as toys; count
+    // a shield; win the level at once.
+    void BingDong();
+    void resumeBingDong(engine::Node* node, engine::Vec2 velocity);
+    void Wanju();
+    void Huti();
+    void NowNextLevel();
+    // The UFO: picks a random creature (the leader of a whole train for a car), holds it and, in
+    // mode 1, carries it off (mode 2: the older balloon). Nothing without creatures.
+    void FishBoon(int mode);
+    // Takes the train of car `car` out of the trains and its two followers out of the level; the
+    // leader, or the car itself when its train is not whole.
+    engine::Node* takeTrainOff(size_t car);
+    // A creature leaves the moving creatures (with its saved speed) and the kinds' lists.
+    void DelateAnimal(engine::Node* creature);
+    // The UFO's sequence over `creature`, and its steps.
+    void QiqiuAction(engine::Node* creature);
+    void ufoApproach(engine::Node* creature);
+    void ufoArrive();
+    void ufoLiftCreature(engine::Node* creature);
+    void ufoLeave();
+    void ufoFinish();
+    // Restarts the respawn chain that the UFO's creature had stopped at its cap.
+    void respawnAfterUfo();
+    // The older balloon: rises off with the creature's jump; a jump into `node` (mode 1) or the
+    // balloon rising from `point`.
+    void QiqiuDisanbu(engine::Node* node);
+    void qiqiuZhuanren(engine::Node* node, int species, engine::Vec2 point, int mode);
+
+    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
     void initShadow();
     void t3dShow(std::vector<engine::Vec2> points);
     void HelpEveryAnimal();
     void HelpLevelInit();
-    void InitAllProps(int id);
-    void FishBoon(int mode);
     // Called by the stroke and the cut:
     void laserEffectShow(engine::Vec2 from, engine::Vec2 to);
     void NewLeaderHelp(engine::Node* node);
     void cleanSwallowLayer(engine::Node* node);
-    // Called by the creatures:
-    void SpeedJudge(engine::Node* creature);
 
     // Marks a node as a creature (the frame update keeps creatures upright and in depth order).
     static void markCreature(engine::Node* node);
@@ -670,6 +708,9 @@ class HelloWorld : public engine::Layer {
     // The hourglass slow-down runs; steel rules apply (off while the saw runs).
     bool m_bSlowDown = false;
     bool m_bSteelOn = true;
+    // What the older toy and shield props gathered (nothing reads them).
+    engine::Vector<engine::Node*> m_vToyAnimals;
+    int m_iShieldCount = 0;
 
     // --- creatures (HelloWorld_creatures.cpp, HelloWorld_spawn.cpp and the kinds' files)
     // The species table of the level, and every column of the species row being built.

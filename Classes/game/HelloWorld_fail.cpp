@@ -86,10 +86,7 @@ void HelloWorld::GameFail(Vec2 point) {
 static void stopRunningProps(HelloWorld* layer) {
     const int ran = CBuyLayer::GetInstance()->PropHidde(true);
     if (ran == kHourglassRan || ran == kBothRan) layer->TimeBack();
-    if (ran == kSawRan || ran == kBothRan) {
-        layer->m_bSteelOn = true;
-        layer->InitDrawPoints(layer->m_vShapePoints, layer->m_vShapeEdgeIds);
-    }
+    if (ran == kSawRan || ran == kBothRan) layer->endSawProp();
 }
 
 void HelloWorld::FailLater(Node* creature) {

@@ -11,9 +11,6 @@
 
 using namespace engine;
 
-// STAND-IN (props in play): no slow-down runs to end.
-void HelloWorld::TimeBack() {}
-
 // STAND-IN (walls and water): the water node stands where the water will be drawn.
 void HelloWorld::initShadow() {
     if (!m_pWaterNode) {
@@ -35,14 +32,6 @@ void HelloWorld::HelpEveryAnimal() {}
 // STAND-IN (first-level tutorial).
 void HelloWorld::HelpLevelInit() {}
 
-// STAND-IN (props in play).
-void HelloWorld::InitAllProps(int id) {
-    log("HelloWorld::InitAllProps(%d)", id);
-}
-
-// STAND-IN (props in play).
-void HelloWorld::FishBoon(int /*mode*/) {}
-
 // STAND-IN (saw and laser effects): no blade or laser over the cut yet.
 void HelloWorld::laserEffectShow(Vec2 /*from*/, Vec2 /*to*/) {}
 
@@ -55,6 +44,3 @@ void HelloWorld::cleanSwallowLayer(Node* node) {
     if (node && node->getParent()) node->getParent()->removeFromParentAndCleanup(true);
 }
 
-// STAND-IN (props in play): outside the hourglass's slow-down a creature keeps its velocity, and
-// no slow-down runs yet.
-void HelloWorld::SpeedJudge(Node* /*creature*/) {}

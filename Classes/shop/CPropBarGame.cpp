@@ -17,8 +17,9 @@ void CPropBarGame::IsTimePause(engine::Node* gameLayer, bool stop) {
     if (auto* game = dynamic_cast<HelloWorld*>(gameLayer)) game->IsTimePause(stop);
 }
 
-// STAND-IN (game scene): HelloWorld::JinbiGengxin, an empty hook, has not landed yet.
-void CPropBarGame::JinbiGengxin() {}
+void CPropBarGame::JinbiGengxin() {
+    if (HelloWorld* game = runningGame()) game->JinbiGengxin();
+}
 
 bool CPropBarGame::IsPlayRunning() {
     const HelloWorld* game = runningGame();

@@ -7,7 +7,7 @@ index 0."""
 from json_text import dumps
 
 # Movements that play once (the rest loop).
-ONCE = {"unlock", "hit", "burst", "down", "break", "tap", "end"}
+ONCE = {"unlock", "hit", "burst", "down", "break", "tap", "end", "land"}
 
 
 def _movement(name, frames=24, rate=24):
@@ -24,7 +24,7 @@ ARMATURES = (
     [
         ("Animal/ani_frist.ExportJson", (0, 0, 640, 960), ["show"]),  # the title picture's animation
         ("Animal/xg_btn_weijiesuo.ExportJson", (-48, -48, 96, 96), ["unlock"]),
-        ("Animal/ani_ufo2.ExportJson", (-80, -40, 160, 100), ["fly"]),
+        ("Animal/ani_ufo2.ExportJson", (-80, -40, 160, 100), ["fly", "land"]),
         ("Animal/ani_wujin.ExportJson", (0, 0, 640, 200), ["show"]),
         ("Animal/duang1.ExportJson", (-60, -60, 120, 120), ["hit"]),
         ("Animal/ani_bag.ExportJson", (-70, -50, 140, 100), ["open", "close"]),

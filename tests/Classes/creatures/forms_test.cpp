@@ -164,7 +164,7 @@ TEST_F(CreatureTest, StoppingACreaturesActionsStopsItsMachine) {
     EXPECT_EQ(antelope->getName(), "baozi");
 }
 
-TEST_F(CreatureTest, DuringTheSlowDownATurnDrawsAtHalfTheColumnSpeed) {
+TEST_F(CreatureTest, DuringTheSlowDownATurnMovesAtTheSlowSpeed) {
     HelloWorld* layer = startLevel(kAntelopeLevel);
     Node* antelope = creatureOf(layer, 3);
     struct Case {
@@ -172,7 +172,7 @@ TEST_F(CreatureTest, DuringTheSlowDownATurnDrawsAtHalfTheColumnSpeed) {
         float speed;
     };
     for (const Case& c :
-         {Case{false, true, 230}, Case{true, true, 115}, Case{false, false, 100}, Case{true, false, 50}}) {
+         {Case{false, true, 230}, Case{true, true, 30}, Case{false, false, 100}, Case{true, false, 30}}) {
         layer->m_bSlowDown = c.slow;
         layer->TurnSpeed(antelope, 3, c.special);
         EXPECT_NEAR(velocityOf(antelope).length(), c.speed, 1) << c.slow << c.special;
