@@ -35,8 +35,8 @@
 // (level failure), HelloWorld_revive.cpp and _revive_older (revival and video rewards),
 // HelloWorld_success.cpp (level success and records), HelloWorld_result.cpp and _result_count
 // (the result panels), HelloWorld_decor.cpp and _decor_tap (the theme's decorations and their
-// taps), HelloWorld_props.cpp and _ufo (props in play), and
-// HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
+// taps), HelloWorld_props.cpp and _ufo (props in play), HelloWorld_blade.cpp (the effect of a
+// cut), and HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
 
 #include <functional>
 #include <memory>
@@ -552,13 +552,17 @@ class HelloWorld : public engine::Layer {
     void QiqiuDisanbu(engine::Node* node);
     void qiqiuZhuanren(engine::Node* node, int species, engine::Vec2 point, int mode);
 
+    // --- the effect of a cut (HelloWorld_blade.cpp; the laser in LaserEffect.h)
+    // The blade that flashes over the chord from `from` to `to` (world), or the laser while the saw
+    // runs.
+    void laserEffectShow(engine::Vec2 from, engine::Vec2 to);
+
     // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
     void initShadow();
     void t3dShow(std::vector<engine::Vec2> points);
     void HelpEveryAnimal();
     void HelpLevelInit();
     // Called by the stroke and the cut:
-    void laserEffectShow(engine::Vec2 from, engine::Vec2 to);
     void NewLeaderHelp(engine::Node* node);
     void cleanSwallowLayer(engine::Node* node);
 

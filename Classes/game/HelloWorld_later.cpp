@@ -32,9 +32,6 @@ void HelloWorld::HelpEveryAnimal() {}
 // STAND-IN (first-level tutorial).
 void HelloWorld::HelpLevelInit() {}
 
-// STAND-IN (saw and laser effects): no blade or laser over the cut yet.
-void HelloWorld::laserEffectShow(Vec2 /*from*/, Vec2 /*to*/) {}
-
 // STAND-IN (first-level tutorial): the tutorial does not advance.
 void HelloWorld::NewLeaderHelp(Node* /*node*/) {}
 

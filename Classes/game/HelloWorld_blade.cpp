@@ -1,0 +1,53 @@
+// The effect of every cut over its chord: a blade that flashes for half a second, or, while the saw
+// has the steel rules off, a laser from the corner of the screen with the saw's sound.
+#include "SoundManager.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/interval_actions.h"
+#include "engine/base/log.h"
+#include "engine/render/animate.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game/HelloWorld.h"
+#include "game/LaserEffect.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBladeZ = 1000;
+constexpr float kBladeLength = 1.8f;
+constexpr float kBladeWidth = 2.5f;
+// A vertical chord is turned as one whose first point lies this much to the right.
+constexpr float kVerticalNudge = 3;
+
+}  // namespace
+
+void HelloWorld::laserEffectShow(Vec2 from, Vec2 to) {
+    if (!m_bSteelOn) {
+        if (Scene* running = Director::getInstance()->getRunningScene()) {
+            if (LaserEffect* laser = LaserEffect::createWithPos(from, to)) running->addChild(laser);
+        }
+        SoundManager::sharedSoundManager()->PlayEffect("sound/item_saw.mp3");
+        return;
+    }
+    if (from.x == to.x) from.x += kVerticalNudge;
+    const float angle = chordAngle(from, to);
+    Sprite* blade = Sprite::create("ui_res/o_blade1.png");
+    if (!blade) return;
+    blade->setAnchorPoint(Vec2(0.5f, 0.5f));
+    blade->setPosition((from + to) / 2);
+    blade->setRotation(270 - angle);
+    if (Animation* frames = effectFrames("ui_res/o_blade%d.png", 5)) {
+        blade->runAction(Sequence::create(Animate::create(frames), RemoveSelf::create()));
+    } else {
+        blade->runAction(RemoveSelf::create());
+    }
+    log("angle %.1f", angle);
+    const float length = from.distance(to);
+    const float height = blade->getContentSize().height;
+    const float stretch = height > 0 ? length / height : 0;
+    blade->setScaleY(from.x > to.x ? -kBladeLength * stretch : kBladeLength * stretch);
+    blade->setScaleX(kBladeWidth * stretch);
+    m_pFieldLayer->addChild(blade, kBladeZ);
+}
