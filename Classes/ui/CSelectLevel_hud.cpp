@@ -18,7 +18,9 @@
 #include "resources/CConfig.h"
 #include "shop/CBuyLayer.h"
 #include "ui/CSelectLevel.h"
+#include "ui/PlayerPicture.h"
 #include "ui/UIDailyDialogLayer.h"
+#include "ui/UIUserInfoLayer.h"
 #include "zuvoads/CAdsManager.h"
 
 using namespace engine;
@@ -27,6 +29,7 @@ namespace {
 constexpr const char* kFont = "font.TTF";
 constexpr int kLabelZ = 10;
 constexpr float kOwnPictureSide = 110;
+constexpr int kUserInfoZ = 10;
 
 // A HUD label with its black shadow, anchored at its middle-left point unless `centred`.
 Label* hudLabel(const std::string& text, float size, bool centred) {
@@ -112,22 +115,7 @@ void CSelectLevel::UpdateView() {
     if (!sns->getIsFBLogined()) return;
     CUser* me = sns->GetMySelf();
     log("UIUserInfoLayer::UpdateView() pSelf->m_sName=%s", me->m_sName.c_str());
-    Node* picture = nullptr;
-    if (!me->m_sImg.empty()) {
-        UrlSprite* remote =
-            UrlSprite::Create(me->m_iUID, me->m_sImg, Size(kOwnPictureSide, kOwnPictureSide), false);
-        if (remote) remote->DisplayLoading();
-        picture = remote;
-    } else if (me->m_iUType == 1) {
-        picture = BuiltInHead(me->m_iHeadID, kOwnPictureSide);
-    } else if (std::to_string(me->m_i64Id).size() > 11) {
-        UrlSprite* remote =
-            UrlSprite::Create(me->m_iUID, me->getPhotoUrl(), Size(kOwnPictureSide, kOwnPictureSide), false);
-        if (remote) remote->DisplayLoading();
-        picture = remote;
-    } else {
-        log("该用户faecebookID不正常，无法获取头像");
-    }
+    Node* picture = PlayerPicture::Create(me, kOwnPictureSide);
     if (!picture) return;
     picture->setPosition(Vec2(55, 55) + Vec2(5, 12));
     m_pHeadIcon->addChild(picture);
@@ -147,8 +135,8 @@ Sprite* CSelectLevel::BuiltInHead(int headId, float width) {
 void CSelectLevel::onBtnBackClick(Ref* sender) {
     SoundManager::sharedSoundManager()->PlayEffect("sound/menu_click.wav");
     auto* button = dynamic_cast<Node*>(sender);
-    if (button && button->getTag() == kAvatarTag)
-        log("CSelectLevel: the user information dialog is not built yet");
+    if (!button || button->getTag() != kAvatarTag) return;
+    if (UIUserInfoLayer* card = UIUserInfoLayer::create()) addChild(card, kUserInfoZ);
 }
 
 void CSelectLevel::OnUserChange(Ref* /*object*/) {

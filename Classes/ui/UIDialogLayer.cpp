@@ -76,7 +76,7 @@ void UIDialogLayer::playClickSound() {
     SoundManager::sharedSoundManager()->PlayEffect(kClickSound);
 }
 
-ui::Widget* UIDialogLayer::bindButton(Node* parent, const std::string& name, bool pressedZoom) {
+ui::Widget* UIDialogLayer::findButton(Node* parent, const std::string& name, bool pressedZoom) {
     auto* widget = parent ? dynamic_cast<ui::Widget*>(parent->getChildByName(name)) : nullptr;
     if (!widget) {
         log("%s: the interface has no widget %s", getDescription().c_str(), name.c_str());
@@ -85,8 +85,24 @@ ui::Widget* UIDialogLayer::bindButton(Node* parent, const std::string& name, boo
     if (pressedZoom) {
         if (auto* button = dynamic_cast<ui::Button*>(widget)) button->setPressedActionEnabled(true);
     }
-    widget->addTouchEventListener(
-        [this](Ref* sender, ui::TouchEventType type) { onTouchEvent(sender, type); });
+    return widget;
+}
+
+ui::Widget* UIDialogLayer::bindButton(Node* parent, const std::string& name, bool pressedZoom) {
+    ui::Widget* widget = findButton(parent, name, pressedZoom);
+    if (widget) {
+        widget->addTouchEventListener(
+            [this](Ref* sender, ui::TouchEventType type) { onTouchEvent(sender, type); });
+    }
+    return widget;
+}
+
+ui::Widget* UIDialogLayer::bindClickButton(Node* parent, const std::string& name, bool pressedZoom) {
+    ui::Widget* widget = findButton(parent, name, pressedZoom);
+    if (widget) {
+        widget->addClickEventListener(
+            [this](Ref* sender) { onTouchEvent(sender, ui::TouchEventType::ENDED); });
+    }
     return widget;
 }
 

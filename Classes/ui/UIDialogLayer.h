@@ -14,6 +14,7 @@
 //   hidden (a later ShowUI tries again); nothing is left half built.
 // - A bound widget acts only when a touch on it ends inside it: the click sound, then the dialog's
 //   own handling (which closes it through close()). Began, moved and cancelled touches do nothing.
+//   Widgets bound as clicks (bindClickButton) act at the same moment, through the click listener.
 // - close() removes the dialog from its parent with clean-up, which destroys it unless someone else
 //   holds it; a dialog is never kept hidden for reuse.
 // Main thread only.
@@ -56,6 +57,8 @@ class UIDialogLayer : public CBaseLayer {
     // The widget `name` among `parent`'s children with the touch-end handling bound, the engine's
     // pressed zoom switched on when `pressedZoom`; null (logged) when `parent` has none.
     engine::ui::Widget* bindButton(engine::Node* parent, const std::string& name, bool pressedZoom);
+    // The same through the widget's click listener instead of its touch listener.
+    engine::ui::Widget* bindClickButton(engine::Node* parent, const std::string& name, bool pressedZoom);
     // The slide-in of the board to `target` (a copy: the board's own position changes at the start).
     static void slideIn(engine::Node* board, engine::Vec2 target);
     // Removes the dialog from its parent, with clean-up.
@@ -67,6 +70,8 @@ class UIDialogLayer : public CBaseLayer {
     engine::Node* m_pSceneNode = nullptr;
 
   private:
+    // The widget `name` among `parent`'s children with the pressed zoom as asked; null (logged).
+    engine::ui::Widget* findButton(engine::Node* parent, const std::string& name, bool pressedZoom);
     // Loads the scene file and builds the board; false (logged, nothing kept) when it cannot.
     bool build();
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the content of the front-end screens into Resources/: the pictures (pictures.py), the
-dialog and level-page scene files (scene_files.py), the armature files (armatures.py), the sprite
+dialog and level-page scene files (scene_files.py), the account screens' scene files and pictures
+(account_scenes.py), the armature files (armatures.py), the sprite
 sheets (sheets.py), the TrueType font "res/tips.ttf" (block_font.py), the level map's own content
 (level_map.py) and the sounds that no other generator writes: every music track and the effects of
 the screens, the level and its end (one silent MPEG frame under each ".mp3" name, a short silent WAV
@@ -16,6 +17,7 @@ build never runs this.
 import sys
 
 sys.dont_write_bytecode = True  # no cache folders beside the committed tools
+import account_scenes  # noqa: E402
 import armatures  # noqa: E402
 import block_font  # noqa: E402
 import level_map  # noqa: E402
@@ -52,6 +54,8 @@ def content():
     out.append(("ui_facebook/daily_num.png",
                 grid(10, 1, DIGIT_CELL[0], DIGIT_CELL[1], lambda i: (255, 200 - 10 * i, 40, 255))))
     out += [(path, text.encode()) for path, text in scene_files.files()]
+    out += [(path, placeholder(w, h, fill)) for path, w, h, fill in account_scenes.FLAT]
+    out += [(path, text.encode()) for path, text in account_scenes.files()]
     out += [(path, text.encode()) for path, text in armatures.files()]
     out += sheets.files()
     out.append((FONT, block_font.build("Plate Tips")))

@@ -11,9 +11,11 @@
 #include "engine/render/texture.h"
 #include "engine/storage/file_utils.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "net/UrlSprite.h"
 #include "tests/Classes/ui/level_map_fixture.h"
 #include "ui/UIDailyDialogLayer.h"
+#include "ui/UIUserInfoLayer.h"
 
 namespace {
 
@@ -146,6 +148,19 @@ TEST_F(LevelHud, TheOwnPictureShowsOnlyWhenLoggedInWithFacebook) {
         EXPECT_EQ(dynamic_cast<UrlSprite*>(picture) != nullptr, c.remote);
         EXPECT_EQ(picture->getPosition(), Vec2(60, 67));
     }
+}
+
+TEST_F(LevelHud, TheAvatarOpensThePlayerCard) {
+    CSelectLevel* map = enter();
+    auto* avatar =
+        dynamic_cast<engine::ui::Button*>(map->m_pUILayer->getChildByTag(CSelectLevel::kAvatarTag));
+    ASSERT_NE(avatar, nullptr);
+    const engine::Size size = avatar->getContentSize();
+    harness().tap(avatar->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+    UIUserInfoLayer* card = childOfKind<UIUserInfoLayer>(map);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getLocalZOrder(), 10);
+    EXPECT_NE(card->getBoard(), nullptr);
 }
 
 TEST_F(LevelHud, PictureFramesStandOverEveryThirdLevelToThePlayersReachAndTheSpecialLevels) {
