@@ -18,6 +18,7 @@
 #include "resources/CConfig.h"
 #include "shop/CBuyLayer.h"
 #include "ui/CSelectLevel.h"
+#include "ui/MapHud.h"
 #include "ui/PlayerPicture.h"
 #include "ui/UIDailyDialogLayer.h"
 #include "ui/UIUserInfoLayer.h"
@@ -26,20 +27,10 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFont = "font.TTF";
-constexpr int kLabelZ = 10;
+constexpr float kTimerOffset = 110;
 constexpr float kOwnPictureSide = 110;
 constexpr int kUserInfoZ = 10;
 
-// A HUD label with its black shadow, anchored at its middle-left point unless `centred`.
-Label* hudLabel(const std::string& text, float size, bool centred) {
-    Label* label = Label::createWithTTF(text, kFont, size);
-    if (!label) label = Label::create();
-    label->setString(text);
-    label->enableShadow(Color4B::BLACK, Size(2, -2), 0);
-    if (!centred) label->setAnchorPoint(Vec2(0, 0.5f));
-    return label;
-}
 }  // namespace
 
 void CSelectLevel::InitButton(Node* node) {
@@ -67,45 +58,17 @@ void CSelectLevel::ShowUI() {
         avatar->addChild(frame);
     }
 
-    x += 80;
-    y += 20;
-    CLifeValueManager* lives = CLifeValueManager::getInstance();
-    Sprite* lifeIcon = Sprite::create("ui_facebook/ui_icon_life.png");
-    if (!lifeIcon) lifeIcon = Sprite::create();
-    lifeIcon->setScale(0.8f);
-    lifeIcon->setPosition(x, y);
-    m_pUILayer->addChild(lifeIcon, 1);
-    const Size lifeSize = lifeIcon->getContentSize();
-    m_pLifeLabel = hudLabel(formatString("%d", lives->m_iCurLifeValue), 35, false);
-    m_pLifeLabel->setTextColor(Color4B(255, 129, 121, 255));
-    m_pLifeLabel->setPosition(lifeSize.width, lifeSize.height / 2);
-    lifeIcon->addChild(m_pLifeLabel, kLabelZ);
-    m_pLifeTimeLabel = hudLabel("00:00", 30, true);
-    m_pLifeTimeLabel->setPosition(m_pLifeLabel->getPosition() + Vec2(110, 0));
-    lifeIcon->addChild(m_pLifeTimeLabel, kLabelZ);
-
-    if (lives->m_tStartTime == 0) lives->StartTime();
+    const MapHud::Labels labels = MapHud::Build(m_pUILayer, Vec2(x + 80, y + 20), kTimerOffset);
+    m_pLifeLabel = labels.life;
+    m_pLifeTimeLabel = labels.lifeTime;
+    m_pGoldLabel = labels.gold;
     onUpdateLifeTime(0);
     schedule(schedule_selector(CSelectLevel::onUpdateLifeTime), 1.0f);
-
-    Sprite* goldIcon = Sprite::create("ui_facebook/ui_icon_gold.png");
-    if (!goldIcon) goldIcon = Sprite::create();
-    goldIcon->setScale(0.8f);
-    goldIcon->setPosition(x, y - 0.8f * lifeSize.height);
-    m_pUILayer->addChild(goldIcon, 1);
-    const Size goldSize = goldIcon->getContentSize();
-    m_pGoldLabel = hudLabel(formatString("%d", CConfig::GetInstance()->m_iJinbiNum), 35, false);
-    m_pGoldLabel->setPosition(goldSize.width, goldSize.height / 2);
-    goldIcon->addChild(m_pGoldLabel, kLabelZ);
     log("CSelectLevel::ShowUI()===========777");
 }
 
 void CSelectLevel::onUpdateLifeTime(float /*dt*/) {
-    CLifeValueManager* lives = CLifeValueManager::getInstance();
-    const int seconds = lives->UpdateTime();
-    m_pLifeTimeLabel->setString(formatString("%02d:%02d", seconds / 60, seconds % 60));
-    m_pLifeLabel->setString(formatString("%02d", lives->m_iCurLifeValue));
-    m_pLifeTimeLabel->setVisible(lives->m_iCurLifeValue < CLifeValueManager::kMaxLives);
+    MapHud::Tick({m_pLifeLabel, m_pLifeTimeLabel, m_pGoldLabel});
 }
 
 void CSelectLevel::UpdateView() {

@@ -23,6 +23,7 @@
 #include "net/CUser.h"
 #include "resources/CConfig.h"
 #include "ui/CSelectLevel.h"
+#include "ui/MapHud.h"
 #include "ui/UILifeValueTipDialogLayer.h"
 #include "ui/UILoadingScene.h"
 #include "ui/UIRankLayer.h"
@@ -37,7 +38,6 @@ constexpr int kPanelZ = 10;
 constexpr int kRateZ = 20;
 constexpr int kRankBoardTag = 10086;
 constexpr float kPanelY = 80;
-constexpr float kFadeSeconds = 1.0f;
 
 void setText(Node* panel, const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<ui::LabelWidget*>(SceneFileLoader::seekByName(panel, name)))
@@ -149,58 +149,14 @@ void CSelectLevel::OnPlayGame(ui::Button* goButton, const Vec2& target) {
     }
     m_bPlayPressed = true;
     m_bGameStarting = true;
-    lives->m_bExpendPending = true;
-    --lives->m_iCurLifeValue;
-    lives->onSaveData();
-    CConfig* config = CConfig::GetInstance();
-    config->m_vDrawPoints.clear();
-    config->m_vGangbanPoints.clear();
-
-    Sprite* icon = Sprite::create("ui_facebook/ui_icon_life.png");
-    if (!icon) icon = Sprite::create();
+    MapHud::SpendLife();
     const Node* lifeIcon = m_pLifeLabel ? m_pLifeLabel->getParent() : nullptr;
-    icon->setPosition(lifeIcon ? lifeIcon->getPosition() : Vec2(0, 0));
-    addChild(icon, kPanelZ);
-    const Vec2 splashTarget = target + Vec2(0, 2 * icon->getContentSize().height - 20);
-    RefPtr<ui::Button> go(goButton);
-
-    auto burst = [this, splashTarget](Node* iconNode) {
-        SoundManager::sharedSoundManager()->PlayEffect("sound/menu_start.mp3");
-        iconNode->setVisible(false);
-        const Vec2 at = iconNode->getPosition();
-        if (Sprite* sparkle = Sprite::create("res/ani_life_1.png")) {
-            sparkle->setPosition(at);
-            addChild(sparkle, kPanelZ);
-            Animation* frames = Animation::create();
-            for (const char* file : {"res/ani_life_1.png", "res/ani_life_2.png", "res/ani_life_3.png"})
-                frames->addSpriteFrameWithFile(file);
-            frames->setDelayPerUnit(0.1f);
-            sparkle->runAction(Sequence::create(Animate::create(frames), RemoveSelf::create()));
-        }
-        CLifeValueManager::getInstance()->AnimateSplashExpend(this, at, splashTarget, 500,
-                                                              "res/pixel_life.png", "res/pixel_life1.png", 6);
-    };
-    auto blink = [go]() {
-        Sprite* border = Sprite::create("ui_res/btn_next_border.png");
-        if (!border) return;
-        const Size& size = go->getContentSize();
-        border->setPosition(size.width / 2, size.height / 2);
-        go->addChild(border);
-        border->runAction(
-            RepeatForever::create(Sequence::create(FadeOut::create(0.1f), FadeIn::create(0.1f))));
-    };
-    auto leave = [this]() {
+    const Vec2 iconAt = lifeIcon ? lifeIcon->getPosition() : Vec2(0, 0);
+    const float iconHeight = lifeIcon ? lifeIcon->getContentSize().height : 0;
+    MapHud::RunStart(this, goButton, iconAt, target + Vec2(0, 2 * iconHeight - 20), [this]() {
         if (Node* modal = getChildByName(kPanelName)) modal->removeChildByTag(kRankBoardTag);
         CSNSManager::GetInstance()->DelNetworkObserver(this);
-        CConfig::GetInstance()->OnLoadArcadeLevelDatas();
-        NativeUtils::requestBannerAd();
-        Director::getInstance()->replaceScene(
-            TransitionFade::create(kFadeSeconds, UILoadingScene::CreateScene(SCENE_GAME), Color3B::WHITE));
-    };
-    icon->runAction(Sequence::create(
-        EaseIn::create(ScaleTo::create(0.3f, 1.5f), 0.3f), EaseIn::create(ScaleTo::create(0.3f, 1.0f), 0.3f),
-        CallFuncN::create(burst), DelayTime::create(0.6f), CallFunc::create(blink), DelayTime::create(0.8f),
-        CallFunc::create(leave)));
+    });
 }
 
 void CSelectLevel::OnUpdateReadyView() {

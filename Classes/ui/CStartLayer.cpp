@@ -20,7 +20,7 @@
 #include "net/CSNSManager.h"
 #include "ui/CSelectLevel.h"
 #include "ui/UIDailyDialogLayer.h"
-#include "ui/UISceneRoads.h"
+#include "ui/UIGameModeLayer.h"
 
 using namespace engine;
 
@@ -145,7 +145,7 @@ void CStartLayer::onBtnClick(Ref* sender) {
         case kTagArcade:
             GameApplication::uMengSend(kArcadeEvent, 0, 0, "1");
             CSNSManager::GetInstance()->ActionUploadModal(1);
-            leaveTo(UISceneRoads::ArcadeModeScene());
+            leaveTo(UIGameModeLayer::createScene());
             break;
         case kTagLogout:
             CSNSManager::GetInstance()->ActionLogout();

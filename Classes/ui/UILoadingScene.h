@@ -14,8 +14,6 @@
 //   is fixed before the first request, so a completion that arrives inside a request never ends
 //   the wait early. The scene leaves at the completion that reaches the total, once; later
 //   completions change nothing, and none reaches a layer that is gone.
-// - The arcade-mode screen is not built yet: target 2 logs at the end of its loads and stays on the
-//   loading scene.
 // Main thread only; the engine's loaders decode on their own threads and complete here.
 
 #include <memory>

@@ -11,7 +11,7 @@
 #include "ui/CSelectLevel.h"
 #include "ui/CStartLayer.h"
 #include "ui/UILoadingScene.h"
-#include "ui/UISceneRoads.h"
+#include "ui/UIGameModeLayer.h"
 
 using namespace engine;
 
@@ -65,7 +65,7 @@ bool UILoadingScene::leaveForTarget() {
             scene = CSelectLevel::createScene();
             break;
         case SCENE_GAMEMODE:
-            scene = UISceneRoads::ArcadeModeScene();
+            scene = UIGameModeLayer::createScene();
             break;
         case SCENE_GAME:
             SpriteFrameCache::getInstance()->addSpriteFramesWithFile("plist/qie3d.plist");

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,15 @@ class Host : public ::testing::Test {
         const int status = pclose(pipe);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return result;
+    }
+    // Every one of `lines` is in the run's output, each after the one before.
+    static void expectInOrder(const HostRun& r, std::initializer_list<const char*> lines) {
+        size_t at = 0;
+        for (const char* line : lines) {
+            const size_t found = r.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
+            at = found;
+        }
     }
     testing_support::TempDir m_writable;
 };
@@ -143,17 +153,27 @@ TEST_F(Host, TheTitlesPlayButtonLeadsThroughTheMapAndItsPreparePanelToLevelOne) 
     const std::string script = m_writable.write("classic.txt", kClassicTouches);
     const HostRun r = run("--headless --seconds 14 --dump-tree --touches '" + script + "'");
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    size_t at = 0;
-    for (const char* line : {"running scene Scene(CStartLayer)", "t=5.117 running scene TransitionFade",
-                             "running scene Scene(CSelectLevel)", "t=10.100 running scene TransitionFade",
-                             "running scene Scene(UILoadingScene)", "HelloWorld: level 1",
-                             "running scene Scene \"HelloWorld\"(HelloWorld)"}) {
-        const size_t found = r.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
-        at = found;
-    }
+    expectInOrder(r, {"running scene Scene(CStartLayer)", "t=5.117 running scene TransitionFade",
+                      "running scene Scene(CSelectLevel)", "t=10.100 running scene TransitionFade",
+                      "running scene Scene(UILoadingScene)", "HelloWorld: level 1",
+                      "running scene Scene \"HelloWorld\"(HelloWorld)"});
     EXPECT_TRUE(r.has("Scene name=\"HelloWorld\" tag=-1 pos=(0, 0) visible=yes\n  HelloWorld name=\"layer\""))
         << r.out;
+}
+
+// Touches of an arcade run from the title: the arcade button, then play on the arcade-mode screen.
+constexpr const char* kArcadeTouches =
+    "5.0 began 450 130\n5.1 ended 450 130\n"
+    "7.0 began 320 139\n7.1 ended 320 139\n";
+
+TEST_F(Host, TheTitlesArcadeButtonLeadsToTheArcadeScreenWhosePlayStartsARun) {
+    const std::string script = m_writable.write("arcade.txt", kArcadeTouches);
+    const HostRun r = run("--headless --seconds 13 --touches '" + script + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    expectInOrder(r, {"running scene Scene(CStartLayer)", "t=5.117 running scene TransitionFade",
+                      "running scene Scene(UIGameModeLayer)", "u_msg_arcade_play_btn_num",
+                      "t=9.100 running scene TransitionFade", "running scene Scene(UILoadingScene)",
+                      "running scene Scene \"HelloWorld\"(HelloWorld)"});
 }
 
 TEST_F(Host, TheMapOfASaveOfTwelveLevelsLocksTheButtonsFromFourteenOn) {

@@ -5,7 +5,9 @@ taps around its board; the rank board has none, so the panel it lies under keeps
 
 from json_text import dumps
 
-from pictures import DIGIT_CELL, FONT
+from pictures import DIGIT_CELL
+from scene_files import SHADE, _button
+from scene_files import _text as scene_text
 
 BMFONT = "res/font.fnt"
 
@@ -41,17 +43,9 @@ FLAT = [
 
 SIZES = {path: (w, h) for path, w, h, _ in FLAT}
 
-SHADE = {"kind": "Layout", "name": "Panel_shade", "size": [640, 960], "backgroundColorType": "solid",
-         "backgroundColor": [0, 0, 0], "backgroundOpacity": 150, "touchEnabled": True}
-
-
 def _text(name, text, position, size=28, area=None, visible=True, color=(255, 255, 255)):
-    node = {"kind": "Text", "name": name, "text": text, "font": FONT, "fontSize": size,
-            "textColor": list(color), "hAlign": "center", "vAlign": "center", "position": position}
-    if area:
-        node["areaSize"] = area
-    if not visible:
-        node["visible"] = False
+    node = scene_text(name, text, position, size, area, visible)
+    node["textColor"] = list(color)
     return node
 
 
@@ -59,13 +53,6 @@ def _bmfont(name, text, position, visible=True, anchor=None):
     node = {"kind": "TextBMFont", "name": name, "text": text, "fnt": BMFONT, "position": position}
     if anchor:
         node["anchor"] = anchor
-    if not visible:
-        node["visible"] = False
-    return node
-
-
-def _button(name, image, position, visible=True):
-    node = {"kind": "Button", "name": name, "normal": image, "position": position}
     if not visible:
         node["visible"] = False
     return node

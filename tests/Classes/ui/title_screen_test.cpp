@@ -19,6 +19,7 @@
 #include "tests/Classes/ui/ui_fixture.h"
 #include "ui/CSelectLevel.h"
 #include "ui/UIDailyDialogLayer.h"
+#include "ui/UIGameModeLayer.h"
 
 namespace {
 
@@ -142,41 +143,33 @@ struct PlayCase {
     const char* button;
     Vec2 at;
     const char* event;
-    // The log line of a screen that is not built yet, or null when the button leads to its screen.
-    const char* notBuilt;
+    bool arcade;  // leads to the arcade-mode screen, else to the level map
 };
 
 class TitlePlay : public TitleScreen, public ::testing::WithParamInterface<PlayCase> {};
 
-TEST_P(TitlePlay, APlayButtonClicksCountsAndLeadsToItsScreenOrStaysWhileItIsNotBuilt) {
+TEST_P(TitlePlay, APlayButtonClicksCountsAndLeadsStraightToItsScreen) {
     const PlayCase& c = GetParam();
     CStartLayer* title = enter();
     ASSERT_EQ(title->getChildByName(c.button)->getPosition(), c.at);
     harness().tap(c.at);
     EXPECT_EQ(effectsPlayed("sound/menu_click.wav"), 1);
     EXPECT_TRUE(eventSent(c.event));
-    if (c.notBuilt) {
-        EXPECT_TRUE(harness().log().contains(c.notBuilt));
-        harness().advance(1.1f);
-        EXPECT_EQ(runningLayer<CStartLayer>(), title);
-        EXPECT_EQ(childOfKind<CSwallowTouchLayer>(title), nullptr) << "the title stays usable";
-        return;
-    }
     EXPECT_NE(childOfKind<CSwallowTouchLayer>(title), nullptr) << "no second tap while it fades";
     harness().frame();
     auto* fade = dynamic_cast<engine::TransitionFade*>(director()->getRunningScene());
-    ASSERT_NE(fade, nullptr) << "straight to the map, not through the loading scene";
+    ASSERT_NE(fade, nullptr) << "straight to the screen, not through the loading scene";
     EXPECT_FLOAT_EQ(fade->getDuration(), 1.0f);
     EXPECT_EQ(fade->getFadeColor(), engine::Color3B::WHITE);
     harness().advance(1.1f);
-    EXPECT_NE(runningLayer<CSelectLevel>(), nullptr);
+    EXPECT_EQ(runningLayer<CSelectLevel>() != nullptr, !c.arcade);
+    EXPECT_EQ(runningLayer<UIGameModeLayer>() != nullptr, c.arcade);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, TitlePlay,
-                         ::testing::Values(PlayCase{"btnplay", Vec2(190, 130), "u_msg_classic_btn_num",
-                                                    nullptr},
-                                           PlayCase{"btnplay_endless", Vec2(450, 130), "u_msg_arcade_btn_num",
-                                                    "the arcade-mode screen is not built yet"}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, TitlePlay,
+    ::testing::Values(PlayCase{"btnplay", Vec2(190, 130), "u_msg_classic_btn_num", false},
+                      PlayCase{"btnplay_endless", Vec2(450, 130), "u_msg_arcade_btn_num", true}));
 
 TEST_F(TitleScreen, TheHiddenButtonsAndTheirPlaceHearNothingButTheArcadeButton) {
     enter();
