@@ -9,6 +9,7 @@
 #include "tests/Classes/game_fixture.h"
 #include "ui/CSelectLevel.h"
 #include "ui/CStartLayer.h"
+#include "ui/UIGameModeLayer.h"
 #include "ui/UILoadingScene.h"
 #include "ui/UIRankLayer.h"
 
@@ -64,11 +65,9 @@ TEST_F(Screens, TheLevelMapTargetLeadsToTheLevelMapEvenWithoutItsContent) {
     EXPECT_TRUE(harness().log().contains("no page node 1")) << "no loading scene of the title built them";
 }
 
-TEST_F(Screens, TargetsWithoutTheirScreenYetStayAndSaySo) {
+TEST_F(Screens, TheArcadeTargetLeadsToTheArcadeModeScreen) {
     harness().runScene(UILoadingScene::CreateScene(SCENE_GAMEMODE));
-    ASSERT_TRUE(frameUntil([&] { return harness().log().contains("target 2 is not built yet"); }));
-    harness().advance(1.1f);
-    EXPECT_NE(dynamic_cast<UILoadingScene*>(firstChild()), nullptr);
+    ASSERT_TRUE(frameUntil([&] { return dynamic_cast<UIGameModeLayer*>(firstChild()) != nullptr; }));
 }
 
 TEST_F(Screens, TheTitleSceneHoldsATitleLayer) {
