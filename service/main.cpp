@@ -1,6 +1,7 @@
 // service-standin: a stand-in of the game's web service on this machine, for playing the online
 // side without the maker's servers. Its state (players, sessions, scores) is a SQLite file in the
-// state folder, the uploaded pictures a folder beside it.
+// state folder, the uploaded pictures a folder beside it; the files of its "files" folder are served
+// under /files/ with byte ranges.
 //
 //   service-standin --port N --state DIR
 //
@@ -50,9 +51,11 @@ int main(int argc, char** argv) {
     if (state.empty()) return usage("--state needs a folder");
     if (state.back() != '/') state += '/';
     const std::string pictures = state + "pictures/";
-    if ((::mkdir(state.c_str(), 0700) != 0 && errno != EEXIST) ||
-        (::mkdir(pictures.c_str(), 0700) != 0 && errno != EEXIST))
-        return usage("the state folder cannot be made");
+    const std::string files = state + "files/";
+    for (const std::string& folder : {state, pictures, files}) {
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            return usage("the state folder cannot be made");
+    }
 
     standin::ServiceStore store(state + "service.sqlite");
     if (!store.ok()) {
@@ -61,7 +64,7 @@ int main(int argc, char** argv) {
     }
     httplib::Server server;
     const std::string origin = "http://127.0.0.1:" + std::to_string(port);
-    standin::ServiceRoutes routes(server, store, pictures, origin);
+    standin::ServiceRoutes routes(server, store, pictures, origin, files);
     s_server = &server;
     std::signal(SIGINT, stop);
     std::signal(SIGTERM, stop);

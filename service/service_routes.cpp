@@ -30,8 +30,11 @@ std::string cookieOf(const httplib::Request& request, const char* name) {
 }  // namespace
 
 ServiceRoutes::ServiceRoutes(httplib::Server& server, ServiceStore& store, std::string pictureFolder,
-                             std::string origin)
-    : m_store(store), m_pictureFolder(std::move(pictureFolder)), m_origin(std::move(origin)) {
+                             std::string origin, std::string fileFolder)
+    : m_store(store),
+      m_pictureFolder(std::move(pictureFolder)),
+      m_origin(std::move(origin)),
+      m_fileFolder(std::move(fileFolder)) {
     action(server, "logintest26.action", &ServiceRoutes::login);
     action(server, "registertest26.action", &ServiceRoutes::registerAccount);
     action(server, "updateinfotest26.action", &ServiceRoutes::updateInfo);
@@ -66,6 +69,19 @@ ServiceRoutes::ServiceRoutes(httplib::Server& server, ServiceStore& store, std::
             }
             const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
             response.set_content(bytes, "image/jpeg");
+        });
+    if (m_fileFolder.empty()) return;
+    // The library answers a "Range" request with 206 and the asked part of the content.
+    server.Get(
+        R"(/files/([A-Za-z0-9._-]+))", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::string name = request.matches[1].str();
+            std::ifstream file(m_fileFolder + name, std::ios::binary);
+            if (name == "." || name == ".." || !file) {
+                response.status = 404;
+                return;
+            }
+            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            response.set_content(bytes, "application/octet-stream");
         });
 }
 

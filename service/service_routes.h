@@ -20,9 +20,10 @@ namespace standin {
 class ServiceRoutes {
   public:
     // Serves `store` on `server`; `pictureFolder` keeps the uploaded pictures, `origin` is the
-    // address the pictures are reached at ("http://127.0.0.1:N").
-    ServiceRoutes(httplib::Server& server, ServiceStore& store, std::string pictureFolder,
-                  std::string origin);
+    // address the pictures are reached at ("http://127.0.0.1:N"). The files of `fileFolder` (none
+    // when "") are served under "/files/NAME", answering byte ranges, for the resumable downloader.
+    ServiceRoutes(httplib::Server& server, ServiceStore& store, std::string pictureFolder, std::string origin,
+                  std::string fileFolder = "");
 
   private:
     using Handler = std::string (ServiceRoutes::*)(const httplib::Request&, httplib::Response&);
@@ -70,6 +71,7 @@ class ServiceRoutes {
     ServiceStore& m_store;
     std::string m_pictureFolder;
     std::string m_origin;
+    std::string m_fileFolder;
     std::mutex m_mutex;
 };
 

@@ -2,10 +2,13 @@
 // against it, synchronises and uploads scores, and finds its state again after a restart.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "net/CSNSManager.h"
 #include "net/CServiceHost.h"
 #include "net/CUser.h"
+#include "net/CurlDown.h"
 #include "service/service_routes.h"
 #include "service/service_store.h"
 #include "tests/Classes/game_fixture.h"
@@ -27,7 +31,9 @@ class RunningService {
   public:
     explicit RunningService(const std::string& folder) : m_store(folder + "service.sqlite") {
         m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_routes = std::make_unique<standin::ServiceRoutes>(m_server, m_store, folder, origin());
+        ::mkdir((folder + "files/").c_str(), 0700);
+        m_routes =
+            std::make_unique<standin::ServiceRoutes>(m_server, m_store, folder, origin(), folder + "files/");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
     }
     ~RunningService() {
@@ -154,6 +160,33 @@ TEST_F(StandInService, FriendsScoresAndLevelsAndFeedbackArrive) {
     EXPECT_EQ(friendRecord->m_vScore[8], 1200);
     EXPECT_EQ(friendRecord->m_iMaxLevel, 9);
     EXPECT_EQ(m_service->store().feedbacks(), std::vector<std::string>{"slow & \"steady\" = ok"});
+}
+
+TEST_F(StandInService, ItsFilesAreDownloadedAndAPartIsResumed) {
+    class Heard : public CurlDownDelegate {
+      public:
+        void onError(int code) override { errors.push_back(code); }
+        void onProgress(double, CurlDown*, std::string) override {}
+        void onSuccess(std::string path) override { successes.push_back(path); }
+        std::vector<int> errors;
+        std::vector<std::string> successes;
+    } heard;
+    std::string bytes(5000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 253);
+    std::ofstream(m_state.path() + "files/level.bin", std::ios::binary) << bytes;
+    const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
+    std::ofstream(folder + "level.bin", std::ios::binary) << bytes.substr(0, 2000);
+    for (const char* name : {"level.bin", "missing.bin"}) {
+        CurlDown down(m_service->origin() + "/files/" + name, folder);
+        down.setDelegate(&heard);
+        down.downloadControler();
+    }
+    EXPECT_EQ(heard.successes, std::vector<std::string>{folder + "level.bin"});
+    EXPECT_EQ(heard.errors, std::vector<int>{1});
+    std::ifstream file(folder + "level.bin", std::ios::binary);
+    std::ostringstream got;
+    got << file.rdbuf();
+    EXPECT_EQ(got.str(), bytes);
 }
 
 TEST_F(StandInService, AnAccountRegistersLogsInAgainAndIsRefusedAWrongPassword) {

@@ -8,8 +8,10 @@
 #include <httplib.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -45,12 +47,36 @@ struct HttpServer::Impl {
             if (found != replies.end()) reply = found->second;
             stopped.wait_for(lock, reply.delay, [this] { return stopping; });
         }
-        out.status = reply.status;
+        // Left unset for 200, the library answers a byte range with 206 and the range's part.
+        if (reply.status != 200) out.status = reply.status;
         for (const auto& header : reply.headers) out.set_header(header.first, header.second);
         if (reply.dropConnection) {
             // A promised body that never comes: the connection closes after the headers.
             out.set_content_provider(reply.body.size() + 1, reply.contentType,
                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        } else if (reply.cutAfter > 0) {
+            auto sent = std::make_shared<std::size_t>(0);
+            const std::string body = reply.body;
+            const std::size_t most = reply.cutAfter;
+            out.set_content_provider(
+                body.size(), reply.contentType,
+                [body, most, sent](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    const std::size_t count = std::min(length, most - *sent);
+                    if (count == 0) return false;
+                    sink.write(body.data() + offset, count);
+                    *sent += count;
+                    return true;
+                });
+        } else if (reply.noLength) {
+            const std::string body = reply.body;
+            out.set_chunked_content_provider(reply.contentType,
+                                             [body](std::size_t offset, httplib::DataSink& sink) {
+                                                 if (offset < body.size())
+                                                     sink.write(body.data() + offset, body.size() - offset);
+                                                 else
+                                                     sink.done();
+                                                 return true;
+                                             });
         } else {
             out.set_content(reply.body, reply.contentType);
         }

@@ -3,7 +3,9 @@
 // each path from a script and logging every request it gets.
 //
 // Unscripted paths answer 404. A scripted reply may wait before answering (the wait is cut short
-// when the server stops) or drop the connection after its status and headers. The server is ready
+// when the server stops), drop the connection after its status and headers or after part of its
+// body, or come without a length. A reply of status 200 answers a request for a byte range
+// ("Range: bytes=N-") with 206 and that part of its body. The server is ready
 // when the constructor returns and gone when the destructor returns. Thread-safe.
 //
 // Test programs that use it link `test_http_server` (it brings the cpp-httplib library).
@@ -39,6 +41,9 @@ class HttpServer {
         Headers headers;
         std::chrono::milliseconds delay{0};  // wait this long before answering
         bool dropConnection = false;         // send status and headers, then close without a body
+        // Send at most this many bytes of the body (0: all of it), then close: the transfer is cut.
+        std::size_t cutAfter = 0;
+        bool noLength = false;  // send the body in chunks, without a Content-Length
     };
 
     HttpServer();
