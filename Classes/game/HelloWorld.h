@@ -36,7 +36,8 @@
 // HelloWorld_success.cpp (level success and records), HelloWorld_result.cpp and _result_count
 // (the result panels), HelloWorld_decor.cpp and _decor_tap (the theme's decorations and their
 // taps), HelloWorld_props.cpp and _ufo (props in play), HelloWorld_blade.cpp (the effect of a
-// cut), and HelloWorld_later.cpp (stand-ins of behaviours still to be built). Main thread only.
+// cut), HelloWorld_challenger.cpp (the arcade challenger head), and HelloWorld_later.cpp
+// (stand-ins of behaviours still to be built). Main thread only.
 
 #include <functional>
 #include <memory>
@@ -394,6 +395,9 @@ class HelloWorld : public engine::Layer {
     void levelTimeLimit(float dt);
     // The older red corners of the last ten seconds, on m_pBackLayer (nothing calls it).
     void GameTimeTen();
+    // The arcade stage's challenger head "pChallengeUserHead", risen 1 s later to its place above
+    // the banner's `bannerRoom` (HelloWorld_challenger.cpp).
+    void addChallengerHead(float bannerRoom);
 
     // --- level failure (HelloWorld_fail.cpp; the final popup in HelloWorld_fail_popup.cpp)
     // The hit test of the stroke from the first crossing to `point`: the first creature within its

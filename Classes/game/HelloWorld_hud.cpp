@@ -135,6 +135,7 @@ void HelloWorld::ShowScore() {
         m_iArcadeScoreIn = config->m_iArcadeScore;
         m_pLbScore->setString(formatString("%d", m_iArcadeScoreIn));
         m_pLbScore->setColor(kArcadeScoreColour);
+        addChallengerHead(room);
     }
 
     m_iTimeLeft = config->m_iLevelTimeLimit;

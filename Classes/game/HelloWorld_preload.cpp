@@ -34,6 +34,10 @@ std::vector<std::string> HelloWorld::BuildPictures(int theme) {
         pictures.push_back(prop.normal);
         pictures.push_back(prop.grey);
     }
+    // the arcade challenger's head
+    for (const char* head : {"ui_facebook/ui_fb_head_max.png", "ui_facebook/ui_fb_head_max_border.png",
+                             "ui_facebook/ui_head_refresh.png"})
+        pictures.push_back(head);
     pictures.push_back(formatString("levels/map_texture%d.png", theme));
     for (int variant = 0; variant < 2; ++variant)
         pictures.push_back(formatString("qiege/profile_border%d_%d.png", theme, variant));

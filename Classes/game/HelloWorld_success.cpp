@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/ui/widget.h"
+#include "game/CUserHeadNode.h"
 #include "game/CreatureNodes.h"
 #include "game/HelloWorld.h"
 #include "net/CSNSManager.h"
@@ -91,6 +92,8 @@ void HelloWorld::GameSuccees(bool won) {
     SoundManager* sound = SoundManager::sharedSoundManager();
     int outcome = kOutcomeWon;
     if (config->m_iGameMode == ENM_MODE_ARCADE) {
+        if (auto* head = dynamic_cast<CUserHeadNode*>(getChildByName("pChallengeUserHead")))
+            head->doDestroy(won ? 1 : 0);
         if (!won) {
             outcome = kOutcomeRunLost;
         } else {

@@ -85,8 +85,8 @@ void CSelectLevel::UpdateView() {
 }
 
 Sprite* CSelectLevel::BuiltInHead(int headId, float width) {
-    const int head = std::min(headId + 1, 24);
-    if (head < 1) return nullptr;
+    // An id outside the sheet shows its nearest head.
+    const int head = std::clamp(headId + 1, 1, 24);
     SpriteFrame* frame =
         SpriteFrameCache::getInstance()->getSpriteFrameByName(formatString("sns_head%d.png", head));
     Sprite* sprite = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;

@@ -2,7 +2,7 @@
 // PlayerPicture: the picture of a player for the rank lists and the player card, in a square of a
 // given side, chosen in one order: a picture address in the record gives the downloaded picture
 // (with its loading overlay); else an account player without Facebook (kind 1) gets the built-in
-// head "sns_head%d.png" of its head number + 1 (at most 24); else a Facebook id of more than 11
+// head "sns_head%d.png" of its head number + 1 (kept to 1..24); else a Facebook id of more than 11
 // digits gives the Facebook picture. A player with none of these gets no picture and a log line,
 // or, where the caller asks for it, the built-in head. The caller places the node.
 

@@ -191,7 +191,7 @@ TEST_F(LevelHud, TheLevelsBestPlayersFillTheirFramesWhenTheServiceAnswers) {
     leader->m_iHeadID = 3;
     CUser* stranger = sns->GetUserByUID(8);
     stranger->m_iUType = 1;
-    stranger->m_iHeadID = -5;  // no such built-in head
+    stranger->m_iHeadID = -5;  // below the built-in heads
     CUser* friendly = sns->GetUserByUID(9);
     friendly->m_iUType = 0;
     friendly->m_sImg = "http://127.0.0.1:1/nothing.png";
@@ -211,7 +211,7 @@ TEST_F(LevelHud, TheLevelsBestPlayersFillTheirFramesWhenTheServiceAnswers) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getPositionY(), 3);
     EXPECT_FLOAT_EQ(picture->getContentSize().width * picture->getScaleX(), 45);
-    EXPECT_EQ(holder(map, 3)->getChildrenCount(), 0u) << "a head outside the sheet adds nothing";
+    EXPECT_EQ(holder(map, 3)->getChildrenCount(), 1u) << "a head id below the sheet shows its first head";
     EXPECT_NE(dynamic_cast<UrlSprite*>(holder(map, 6)->getChildByTag(10086)), nullptr);
 }
 
