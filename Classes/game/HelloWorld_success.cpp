@@ -153,6 +153,9 @@ void HelloWorld::keepClassicRecord() {
         m_bNewRecord = true;
         me->m_vScore[index] = m_iScore;
     }
+    // Progress is read from the best scores: a win whose score counted as nothing still passes the
+    // level, with the least score (nothing is uploaded for it).
+    if (known && me->m_vScore[index] < 1) me->m_vScore[index] = 1;
     config->m_iRecordLevel = level;
     config->m_iRecordScore = m_iScore;
     sns->OnSaveUserCacheData();
