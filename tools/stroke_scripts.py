@@ -5,8 +5,9 @@ Each level's file is a touch script of the host (`game --touches FILE`): one tou
 PHASE X Y", in seconds from the host's start and design coordinates. A stroke is a straight drag
 from outside the plate across it and out again, in moves of at most 10 units, swiftly (a stroke takes about two frames).
 The level scene runs from about 4.6 s after the start (launch logo, loading, title, loading, fade).
-"level_N.txt" plays level N from 5.5 s on; "level_2_fail.txt" strokes through level 2's creatures as
-soon as its scene runs, while they still stand near their start points. Run from anywhere; the output
+"level_N.txt" plays level N (1 to 5) from 5.5 s on and wins it with the host's seed 1
+(`--seed 1`); "level_2_fail.txt" strokes through level 2's creatures as soon as its scene runs,
+while they still stand near their start points. Run from anywhere; the output
 is committed.
 
     tools/stroke_scripts.py            write the files
@@ -29,6 +30,13 @@ SCRIPTS = {
     "level_1": (5.5, [((320, 960), (320, 0)), ((0, 500), (640, 500)), ((200, 960), (200, 0)),
                       ((440, 960), (440, 0))]),
     "level_2_fail": (4.7, [((0, 545), (640, 545))]),
+    # Levels 2 to 5 won with the host's seed 1 (`--seed 1`), found by trying lines across the plate.
+    "level_2": (5.5, [((440, 960), (440, 0)), ((0, 380), (640, 380)), ((0, 460), (640, 460)),
+                      ((0, 540), (640, 540))]),
+    "level_3": (5.5, [((0, 740), (640, 740))]),
+    "level_4": (5.5, [((0, 540), (640, 540)), ((0, 620), (640, 620))]),
+    "level_5": (5.5, [((160, 960), (160, 0)), ((0, 300), (640, 300)), ((0, 380), (640, 380)),
+                      ((0, 660), (640, 660)), ((0, 460), (640, 460))]),
 }
 
 

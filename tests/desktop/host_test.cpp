@@ -103,6 +103,18 @@ TEST_F(Host, TheShippedStrokesOfLevel1PrintALinePerCutAsThePlateShrinks) {
     EXPECT_NE(r.find("summary: ", won), std::string::npos) << r.out;
 }
 
+TEST_F(Host, TheShippedStrokesOfLevels2To5WinThem) {
+    for (int level = 2; level <= 5; ++level) {
+        const std::string n = std::to_string(level);
+        const HostRun r = run("--headless --level " + n + " --seed 1 --seconds 14 --touches '" +
+                              PLATECUT_RESOURCES + "/strokes/level_" + n + ".txt'");
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const size_t won = r.find("result: level=" + n + " mode=classic outcome=won ");
+        ASSERT_NE(won, std::string::npos) << r.out;
+        EXPECT_EQ(r.find("result: ", won + 1), std::string::npos) << "one result line: " << r.out;
+    }
+}
+
 TEST_F(Host, ALevelLostToAStrokeOrToTheClockEndsOnOneFailedResultLine) {
     const HostRun hit = run(std::string("--headless --level 2 --seed 1 --seconds 8 --touches '") + PLATECUT_RESOURCES +
                             "/strokes/level_2_fail.txt'");
