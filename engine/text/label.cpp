@@ -242,12 +242,16 @@ void Label::enableOutline(const Color4B& color, int size) {
 void Label::enableGlow(const Color4B& color) {
     m_glowEnabled = true;
     m_glowColor = color;
+    m_pictureStale = true;
 }
 
 void Label::disableEffect(LabelEffect effect) {
     const bool all = effect == LabelEffect::ALL;
     if (all || effect == LabelEffect::SHADOW) m_shadowEnabled = false;
-    if (all || effect == LabelEffect::GLOW) m_glowEnabled = false;
+    if (all || effect == LabelEffect::GLOW) {
+        m_glowEnabled = false;
+        m_pictureStale = true;
+    }
     if (all || effect == LabelEffect::OUTLINE) {
         m_outlineEnabled = false;
         relayout();
@@ -383,6 +387,11 @@ void Label::placeLetters(const Size& content) {
     }
 }
 
+int Label::haloRadius() const {
+    if (m_outlineEnabled) return m_ttfConfig.outlineSize;
+    return m_glowEnabled ? std::max(2, int(std::lround(m_ttfConfig.fontSize / 8))) : 0;
+}
+
 void Label::updatePicture() {
     m_pictureStale = false;
     const int width = int(std::ceil(m_contentSize.width)), height = int(std::ceil(m_contentSize.height));
@@ -392,11 +401,20 @@ void Label::updatePicture() {
         m_picture.reset();
         return;
     }
+    int rows = height;
+    if (const int radius = haloRadius(); radius > 0) {
+        // The halo goes under the text's rows, after one empty row so that filtering never mixes them.
+        const std::vector<uint8_t> halo = ttf::spread(pixels, width, height, radius, !m_outlineEnabled);
+        std::vector<uint8_t> gap(size_t(width) * 4, 0);
+        pixels.insert(pixels.end(), gap.begin(), gap.end());
+        pixels.insert(pixels.end(), halo.begin(), halo.end());
+        rows = 2 * height + 1;
+    }
     if (!m_picture) {
         m_picture = new Texture2D();
         m_picture->release();  // the RefPtr holds it
     }
-    m_picture->initWithData(std::move(pixels), width, height);
+    m_picture->initWithData(std::move(pixels), width, rows);
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
@@ -408,25 +426,29 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (vector && renderer.drawsPixels()) {
         if (m_pictureStale) updatePicture();
         if (m_picture) {
-            // The picture covers the content; its pixels past the content (rounding up) are empty.
+            // The picture covers the content (its text rows first, then the halo's, when there is
+            // one); its pixels past the content (rounding up) are empty.
             gpu.texture = m_picture.get();
+            const float rows = float(m_picture->getPixelsHigh());
             const float u = m_contentSize.width / float(m_picture->getPixelsWide());
-            const float v = m_contentSize.height / float(m_picture->getPixelsHigh());
+            const float v = m_contentSize.height / rows;
+            const float haloTop = std::ceil(m_contentSize.height + 1) / rows;
             const Color3B tint = getDisplayedColor();
-            auto quad = [&](const Vec2& offset, const Color4B& colour) {
+            auto quad = [&](const Vec2& offset, const Color4B& colour, float top) {
                 const Color4F c(colour.r / 255.f * tint.r / 255.f, colour.g / 255.f * tint.g / 255.f,
                                 colour.b / 255.f * tint.b / 255.f, colour.a / 255.f);
                 const Color4B shown = premultiplied(c, getDisplayedOpacity());
                 const float w = m_contentSize.width, h = m_contentSize.height;
                 const DrawVertex corners[4] = {
-                    {nodeToWorld.apply(Vec2(offset.x, offset.y)), shown, 0, v},
-                    {nodeToWorld.apply(Vec2(offset.x + w, offset.y)), shown, u, v},
-                    {nodeToWorld.apply(Vec2(offset.x + w, offset.y + h)), shown, u, 0},
-                    {nodeToWorld.apply(Vec2(offset.x, offset.y + h)), shown, 0, 0}};
+                    {nodeToWorld.apply(Vec2(offset.x, offset.y)), shown, 0, top + v},
+                    {nodeToWorld.apply(Vec2(offset.x + w, offset.y)), shown, u, top + v},
+                    {nodeToWorld.apply(Vec2(offset.x + w, offset.y + h)), shown, u, top},
+                    {nodeToWorld.apply(Vec2(offset.x, offset.y + h)), shown, 0, top}};
                 appendQuad(gpu.triangles, corners);
             };
-            if (m_shadowEnabled) quad(Vec2(m_shadowOffset.width, m_shadowOffset.height), m_shadowColor);
-            quad(Vec2::ZERO, m_textColor);
+            if (m_shadowEnabled) quad(Vec2(m_shadowOffset.width, m_shadowOffset.height), m_shadowColor, 0);
+            if (haloRadius() > 0) quad(Vec2::ZERO, m_outlineEnabled ? m_outlineColor : m_glowColor, haloTop);
+            quad(Vec2::ZERO, m_textColor, 0);
         }
     }
     renderer.addCommand(this, "Label", 4 * m_letters.size() * passes, nodeToWorld, std::move(gpu));

@@ -19,8 +19,10 @@
 // - Drawing records one command (kind "Label") of 4 vertices per visible character, again for the
 //   shadow and for the outline when they are on; an empty label draws nothing. TTF and system-font
 //   text is drawn for real through FreeType (engine/text/ttf_raster.h): one picture of the content,
-//   shown in the text colour, under it the same in the shadow colour at the shadow's offset; the
-//   outline and glow are not drawn.
+//   shown in the text colour; under it the outline (the glyphs grown by the outline size) in the
+//   outline colour, or, without an outline, the glow (a soft halo of an eighth of the font size, at
+//   least 2) in the glow colour; under both the text again in the shadow colour at the shadow's
+//   offset. The halo stays within the content, which the outline's margin widens.
 
 #include <memory>
 #include <string>
@@ -189,6 +191,8 @@ class Label : public Node {
     void endLine(size_t first, size_t end);
     void placeLetters(const Size& content);
     float outlineMargin() const;
+    // The reach in pixels of the outline (when on) or else the glow (when on); 0 for neither.
+    int haloRadius() const;
 
     LabelType m_type = LabelType::SYSTEM_FONT;
     std::string m_text;

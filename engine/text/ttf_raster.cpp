@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
 #include <algorithm>
 #include <cmath>
@@ -98,15 +99,54 @@ std::vector<uint8_t> rasterize(const std::string& fontFile, float fontSize,
     std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4, 0);
     for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
     for (const LabelLetter& letter : letters) {
-        if (FT_Load_Char(face, FT_ULong(letter.character), FT_LOAD_RENDER) != 0) continue;
+        // A glyph wider than its letter's box is narrowed to fit it, and every glyph is centred in
+        // its box, so the letters of the fixed metric never run into each other.
+        const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(letter.character));
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(face, index, FT_LOAD_DEFAULT, &advance) != 0) continue;
+        const float glyphWidth = float(advance) / 65536.f;
+        const float squeeze =
+            glyphWidth > letter.box.size.width && glyphWidth > 0 ? letter.box.size.width / glyphWidth : 1.f;
+        FT_Matrix matrix = {FT_Fixed(std::lround(squeeze * 65536.f)), 0, 0, 0x10000};
+        FT_Set_Transform(face, &matrix, nullptr);
+        const FT_Error failed = FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
+        FT_Set_Transform(face, nullptr, nullptr);
+        if (failed != 0) continue;
         const FT_GlyphSlot glyph = face->glyph;
         const float baseline = letter.box.origin.y + fontSize / 4;  // up from the content's bottom
         // Picture rows run down from the content's top.
         const int row = int(std::lround(float(height) - baseline)) - glyph->bitmap_top;
-        const int left = int(std::lround(letter.box.origin.x)) + glyph->bitmap_left;
+        const float centring = (letter.box.size.width - glyphWidth * squeeze) / 2;
+        const int left = int(std::lround(letter.box.origin.x + centring)) + glyph->bitmap_left;
         blit(glyph->bitmap, left, row, width, height, rgba);
     }
     return rgba;
+}
+
+std::vector<uint8_t> spread(const std::vector<uint8_t>& rgba, int width, int height, int radius, bool soft) {
+    std::vector<uint8_t> out(rgba.size(), 0);
+    for (size_t i = 0; i < out.size(); i += 4) out[i] = out[i + 1] = out[i + 2] = 255;
+    if (rgba.size() != size_t(width) * size_t(height) * 4 || radius < 0) return out;
+    auto alphaAt = [&](int x, int y) { return rgba[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3]; };
+    const float reach = float(radius) + 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float best = 0;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                const int sy = y + dy;
+                if (sy < 0 || sy >= height) continue;
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const int sx = x + dx;
+                    if (sx < 0 || sx >= width) continue;
+                    const float distance = std::sqrt(float(dx * dx + dy * dy));
+                    if (distance > reach - 0.5f) continue;
+                    const float weight = soft ? 1 - distance / reach : 1;
+                    best = std::max(best, float(alphaAt(sx, sy)) * weight);
+                }
+            }
+            out[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] = uint8_t(std::lround(best));
+        }
+    return out;
 }
 
 }  // namespace ttf

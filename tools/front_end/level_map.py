@@ -1,13 +1,11 @@
 """The level map's own content besides the pages (pictures.py, scene_files.py): the head-up display
 and top-bar pictures, the loading banner, stars and picture frames, the prepare panel "prepare.csb"
 with its pictures, the cloud scene file "LevelMap/levelClode1.csb" with its two drifting children,
-the unlock particles "LevelMap/unlock.plist" and the HUD font "font.TTF"."""
+and the unlock particles "LevelMap/unlock.plist"."""
 
-import block_font
 from json_text import dumps
 from pictures import DIGIT_CELL, FONT
 
-HUD_FONT = "font.TTF"
 # The top bar's pictures but for the music switch's, which the game scene's pause menu shares and
 # tools/game_scene_images.py writes.
 TOP_BAR = [("mainmenu", (200, 120, 60, 255)), ("shop", (250, 190, 40, 255)), ("rate", (240, 120, 160, 255)),
@@ -42,6 +40,7 @@ UNLOCK_SPARKS = {
     "startColorRed": 1, "startColorGreen": 0.95, "startColorBlue": 0.6, "startColorAlpha": 1,
     "finishColorRed": 1, "finishColorGreen": 0.7, "finishColorBlue": 0.2, "finishColorAlpha": 0,
     "startParticleSize": 24, "finishParticleSize": 4, "positionType": 1,
+    "angle": 90, "angleVariance": 180, "speed": 120, "speedVariance": 40, "gravityy": -150,
     "textureFileName": "LevelMap/unlock_spark.png",
 }
 
@@ -85,5 +84,4 @@ def files(placeholder):
     out.append(("prepare.csb", dumps(prepare_panel()).encode()))
     out.append(("LevelMap/levelClode1.csb", dumps(cloud()).encode()))
     out.append(("LevelMap/unlock.plist", dumps(UNLOCK_SPARKS).encode()))
-    out.append((HUD_FONT, block_font.build("Plate Hud")))
     return out

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the content of the front-end screens into Resources/: the pictures (pictures.py), the
 dialog and level-page scene files (scene_files.py), the account screens' scene files and pictures
-(account_scenes.py), the armature files (armatures.py), the sprite
-sheets (sheets.py), the TrueType font "res/tips.ttf" (block_font.py), the level map's own content
+(account_scenes.py), the armature files (armatures.py), the sprite sheets (sheets.py), the TrueType
+fonts with their licence (package_fonts.py), the level map's own content
 (level_map.py) and the sounds that no other generator writes: every music track and the effects of
 the screens, the level and its end (one silent MPEG frame under each ".mp3" name, a short silent WAV
 under each ".wav" name).
@@ -19,11 +19,11 @@ import sys
 sys.dont_write_bytecode = True  # no cache folders beside the committed tools
 import account_scenes  # noqa: E402
 import armatures  # noqa: E402
-import block_font  # noqa: E402
 import level_map  # noqa: E402
+import package_fonts  # noqa: E402
 import scene_files  # noqa: E402
 import sheets  # noqa: E402
-from pictures import DIGIT_CELL, FLAT, FONT  # noqa: E402
+from pictures import DIGIT_CELL, FLAT  # noqa: E402
 from png_writer import grid, placeholder  # noqa: E402
 from placeholder_images import write_or_check  # noqa: E402
 from shop_content import silent_mp3, silent_wav  # noqa: E402
@@ -58,7 +58,7 @@ def content():
     out += [(path, text.encode()) for path, text in account_scenes.files()]
     out += [(path, text.encode()) for path, text in armatures.files()]
     out += sheets.files()
-    out.append((FONT, block_font.build("Plate Tips")))
+    out += package_fonts.files()
     out += level_map.files(placeholder)
     out += [(f"sound/{name}", silent_wav() if name.endswith(".wav") else silent_mp3()) for name in SOUNDS]
     return out

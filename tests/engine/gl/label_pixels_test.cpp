@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/text/label.h"
 #include "tests/engine/gl/gl_test.h"
 
@@ -44,6 +46,55 @@ TEST_F(LabelPixelTest, ALabelsPixelsLieInsideItsContentSize) {
         EXPECT_GT(lit, 200);                                        // the glyphs show
         EXPECT_LT(lit, int(box.size.width * box.size.height / 2));  // not a filled box
         EXPECT_EQ(outside, 0);
+    }
+}
+
+TEST_F(LabelPixelTest, OutlineAndGlowDrawAroundTheGlyphsInTheirColour) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Label*)> effect;
+        bool expectsHalo;
+    };
+    const engine::Color4B red(255, 0, 0, 255);
+    const Case cases[] = {
+        {"plain", [](engine::Label*) {}, false},
+        {"outline", [red](engine::Label* l) { l->enableOutline(red, 3); }, true},
+        {"glow", [red](engine::Label* l) { l->enableGlow(red); }, true},
+        {"outline then switched off",
+         [red](engine::Label* l) {
+             l->enableOutline(red, 3);
+             l->disableEffect(engine::LabelEffect::OUTLINE);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene* scene = runScene();
+        engine::Label* label = engine::Label::createWithTTF("HOME", kPackageFont, 48);
+        label->setTextColor(engine::Color4B(0, 0, 255, 255));
+        label->setPosition(320, 480);
+        c.effect(label);
+        scene->addChild(label);
+        drawFrame();
+        const engine::Size size = label->getContentSize();
+        const engine::Rect box(320 - size.width / 2, 480 - size.height / 2, size.width, size.height);
+        int halo = 0, text = 0, outside = 0;
+        for (int y = 0; y < screen().height(); ++y)
+            for (int x = 0; x < screen().width(); ++x) {
+                const Pixel p = at(x, y);
+                const unsigned r = (p >> 24) & 0xFF, b = (p >> 8) & 0xFF;
+                if (r > 0x80 && b < 0x40) ++halo;
+                if (b > 0x80 && r < 0x40) ++text;
+                if (p != kBlack && !box.containsPoint(engine::Vec2(float(x) + 0.5f, float(y) + 0.5f)))
+                    ++outside;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(text, 300);  // the glyphs stay on top, in the text colour
+        if (c.expectsHalo) {
+            EXPECT_GT(halo, 150);
+        } else {
+            EXPECT_EQ(halo, 0);
+        }
     }
 }
 
