@@ -150,7 +150,16 @@ def marks_sheet():
                   "frames": {"num_money_jia.png": {"rect": [0, 0, FENCE_SIZE, FENCE_SIZE]}}})
 
 
-def particles(max_particles, life, rate, start, finish, size, texture):
+# Dust kicked up behind a digging creature: a low puff rising and spreading a little.
+DUST_MOTION = {"angle": 90, "angleVariance": 50, "speed": 30, "speedVariance": 12,
+               "sourcePositionVariancex": 10, "sourcePositionVariancey": 3, "gravityy": -20}
+# A skunk's cloud: slow drift in every direction from a wide source, each puff turning.
+CLOUD_MOTION = {"angle": 90, "angleVariance": 180, "speed": 8, "speedVariance": 4,
+                "sourcePositionVariancex": 20, "sourcePositionVariancey": 20,
+                "rotationEnd": 90, "rotationEndVariance": 90}
+
+
+def particles(max_particles, life, rate, start, finish, size, texture, motion):
     return dumps({"maxParticles": max_particles, "duration": -1, "particleLifespan": life,
                   "emissionRate": rate,
                   "startColorRed": start[0], "startColorGreen": start[1], "startColorBlue": start[2],
@@ -158,7 +167,7 @@ def particles(max_particles, life, rate, start, finish, size, texture):
                   "finishColorRed": finish[0], "finishColorGreen": finish[1], "finishColorBlue": finish[2],
                   "finishColorAlpha": finish[3],
                   "startParticleSize": size, "finishParticleSize": size / 2, "positionType": 1,
-                  "textureFileName": texture})
+                  "textureFileName": texture, **motion})
 
 
 def content():
@@ -174,10 +183,10 @@ def content():
     out.append(("plist/animal_marks.png", png_of(FENCE_SIZE, FENCE_SIZE, fence_pixel)))
     out.append(("Animal/dishu.png", ellipse(16, 16, (255, 255, 255, 200))))
     out.append(("Animal/dishu.plist",
-                particles(30, 0.6, 40, (0.55, 0.4, 0.25, 1), (0.55, 0.4, 0.25, 0), 14, "dishu.png").encode()))
+                particles(30, 0.6, 40, (0.55, 0.4, 0.25, 1), (0.55, 0.4, 0.25, 0), 14, "dishu.png", DUST_MOTION).encode()))
     out.append(("Animal/pi.png", ellipse(32, 32, (255, 255, 255, 160))))
     out.append(("Animal/pi.plist",
-                particles(60, 6.0, 20, (0.6, 0.8, 0.3, 0.8), (0.5, 0.7, 0.3, 0), 40, "pi.png").encode()))
+                particles(60, 6.0, 20, (0.6, 0.8, 0.3, 0.8), (0.5, 0.7, 0.3, 0), 40, "pi.png", CLOUD_MOTION).encode()))
     out += [(f"sound/{name}.mp3", silent_mp3()) for name in SOUNDS]
     return out
 

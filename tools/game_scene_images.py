@@ -99,12 +99,15 @@ def wave(theme, frame):
     return png_of(width, height, pixel)
 
 
-# The spark where a stroke meets steel: a short burst of yellow particles that fade to orange.
+# The spark where a stroke meets steel: a short burst of yellow particles flying out in every
+# direction and falling as they fade to orange.
 SPARK = {
     "maxParticles": 24, "duration": 0.2, "particleLifespan": 0.4,
     "startColorRed": 1, "startColorGreen": 0.95, "startColorBlue": 0.6, "startColorAlpha": 1,
     "finishColorRed": 1, "finishColorGreen": 0.5, "finishColorBlue": 0.1, "finishColorAlpha": 0,
     "startParticleSize": 12, "finishParticleSize": 2, "positionType": 1,
+    "angle": 90, "angleVariance": 180, "speed": 160, "speedVariance": 60, "gravityy": -400,
+    "particleLifespanVariance": 0.1,
     "textureFileName": "qiege/spark.png",
 }
 

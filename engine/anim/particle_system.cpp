@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 constexpr float kTimeTolerance = 1e-6f;
+constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 
 void readColor(json::FieldReader& fields, const char* prefix, Color4F& color) {
     const std::string p = prefix;
@@ -22,6 +23,36 @@ void readColor(json::FieldReader& fields, const char* prefix, Color4F& color) {
     fields.getNumber((p + "Green").c_str(), color.g);
     fields.getNumber((p + "Blue").c_str(), color.b);
     fields.getNumber((p + "Alpha").c_str(), color.a);
+}
+
+void readVaried(json::FieldReader& fields, const char* key, Varied& varied) {
+    fields.getNumber(key, varied.value);
+    fields.getNumber((std::string(key) + "Variance").c_str(), varied.variance);
+}
+
+void readMotion(json::FieldReader& fields, ParticleMotion& motion) {
+    int mode = 0;
+    if (fields.getInt("emitterType", mode) && mode != 0 && mode != 1)
+        fields.fail("emitterType", "not 0 or 1");
+    motion.mode = mode == 1 ? ParticleMotion::Mode::RADIUS : ParticleMotion::Mode::GRAVITY;
+    readVaried(fields, "angle", motion.angle);
+    readVaried(fields, "speed", motion.speed);
+    fields.getNumber("gravityx", motion.gravity.x);
+    fields.getNumber("gravityy", motion.gravity.y);
+    readVaried(fields, "radialAcceleration", motion.radialAccel);
+    readVaried(fields, "tangentialAcceleration", motion.tangentialAccel);
+    readVaried(fields, "maxRadius", motion.startRadius);
+    readVaried(fields, "minRadius", motion.endRadius);
+    readVaried(fields, "rotatePerSecond", motion.rotatePerSecond);
+    fields.getNumber("sourcePositionVariancex", motion.sourceVariance.x);
+    fields.getNumber("sourcePositionVariancey", motion.sourceVariance.y);
+    readVaried(fields, "rotationStart", motion.startSpin);
+    readVaried(fields, "rotationEnd", motion.endSpin);
+}
+
+Color4F lerp(const Color4F& from, const Color4F& to, float t) {
+    return Color4F(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                   from.a + (to.a - from.a) * t);
 }
 }  // namespace
 
@@ -34,7 +65,7 @@ int ParticleSystem::boundedTotal(int total) {
 bool ParticleSystem::initWithTotalParticles(int total) {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     m_totalParticles = boundedTotal(total);
-    m_emissionRate = m_life > 0 ? float(m_totalParticles) / m_life : 0;
+    m_emissionRate = m_life.value > 0 ? float(m_totalParticles) / m_life.value : 0;
     return true;
 }
 
@@ -53,12 +84,16 @@ bool ParticleSystem::initWithFile(const std::string& file) {
         if (total < 0) fields.fail("maxParticles", "below 0");
         if (total > kMaxParticles) fields.fail("maxParticles", "above " + std::to_string(kMaxParticles));
         fields.getNumber("duration", m_duration);
-        if (fields.getNumber("particleLifespan", m_life) && m_life < 0)
+        if (fields.getNumber("particleLifespan", m_life.value) && m_life.value < 0)
             fields.fail("particleLifespan", "below 0");
+        fields.getNumber("particleLifespanVariance", m_life.variance);
         readColor(fields, "startColor", m_startColor);
         readColor(fields, "finishColor", m_endColor);
-        fields.getNumber("startParticleSize", m_startSize);
-        fields.getNumber("finishParticleSize", m_endSize);
+        readColor(fields, "startColorVariance", m_startColorVar);
+        readColor(fields, "finishColorVariance", m_endColorVar);
+        readVaried(fields, "startParticleSize", m_startSize);
+        readVaried(fields, "finishParticleSize", m_endSize);
+        readMotion(fields, m_motion);
         if (fields.getInt("positionType", positionType) && (positionType < 0 || positionType > 2))
             fields.fail("positionType", "not 0, 1 or 2");
         fields.getString("textureFileName", m_textureFile);
@@ -82,7 +117,7 @@ void ParticleSystem::resetSystem() {
     m_active = true;
     m_elapsed = 0;
     m_emitCarry = 0;
-    m_ages.clear();
+    m_particles.clear();
 }
 
 void ParticleSystem::stopSystem() {
@@ -92,7 +127,7 @@ void ParticleSystem::stopSystem() {
 
 void ParticleSystem::setTotalParticles(int total) {
     m_totalParticles = boundedTotal(total);
-    if (m_ages.size() > size_t(m_totalParticles)) m_ages.resize(size_t(m_totalParticles));
+    if (m_particles.size() > size_t(m_totalParticles)) m_particles.resize(size_t(m_totalParticles));
 }
 
 void ParticleSystem::onEnter() {
@@ -100,13 +135,84 @@ void ParticleSystem::onEnter() {
     scheduleUpdate();
 }
 
+float ParticleSystem::vary(const Varied& varied) {
+    if (varied.variance == 0) return varied.value;
+    // A 64-bit linear congruential step; the top 24 bits give an even value in [-1, 1).
+    m_stream = m_stream * 6364136223846793005ull + 1442695040888963407ull;
+    const float unit = float(m_stream >> 40) / float(1 << 23) - 1;
+    return varied.value + varied.variance * unit;
+}
+
+Vec2 ParticleSystem::currentOrigin() const {
+    switch (m_positionType) {
+        case PositionType::FREE:
+            return getNodeToWorldTransform().apply(Vec2::ZERO);
+        case PositionType::RELATIVE:
+            return getPosition();
+        case PositionType::GROUPED:
+            break;
+    }
+    return Vec2::ZERO;
+}
+
+void ParticleSystem::emit(int count) {
+    const Vec2 origin = count > 0 ? currentOrigin() : Vec2::ZERO;
+    const ParticleMotion& m = m_motion;
+    auto colour = [this](const Color4F& base, const Color4F& spread) {
+        return Color4F(
+            std::clamp(vary({base.r, spread.r}), 0.f, 1.f), std::clamp(vary({base.g, spread.g}), 0.f, 1.f),
+            std::clamp(vary({base.b, spread.b}), 0.f, 1.f), std::clamp(vary({base.a, spread.a}), 0.f, 1.f));
+    };
+    for (int i = 0; i < count; ++i) {
+        Particle p;
+        p.life = std::max(0.f, vary(m_life));
+        p.origin = origin;
+        p.position = Vec2(vary({0, m.sourceVariance.x}), vary({0, m.sourceVariance.y}));
+        p.startColor = colour(m_startColor, m_startColorVar);
+        p.endColor = colour(m_endColor, m_endColorVar);
+        p.startSize = std::max(0.f, vary(m_startSize));
+        p.endSize =
+            m_endSize.value == kStartSizeEqualToEndSize ? p.startSize : std::max(0.f, vary(m_endSize));
+        p.startSpin = vary(m.startSpin);
+        p.endSpin = vary(m.endSpin);
+        const float direction = vary(m.angle) * kRadiansPerDegree;
+        if (m.mode == ParticleMotion::Mode::GRAVITY) {
+            p.velocity = Vec2(std::cos(direction), std::sin(direction)) * vary(m.speed);
+            p.radialAccel = vary(m.radialAccel);
+            p.tangentialAccel = vary(m.tangentialAccel);
+        } else {
+            p.angle = direction;
+            p.radius = vary(m.startRadius);
+            p.radiusDelta = p.life > 0 ? (vary(m.endRadius) - p.radius) / p.life : 0;
+            p.degreesPerSecond = vary(m.rotatePerSecond) * kRadiansPerDegree;
+        }
+        m_particles.push_back(p);
+    }
+}
+
+void ParticleSystem::move(Particle& p, float dt) const {
+    if (m_motion.mode == ParticleMotion::Mode::GRAVITY) {
+        const Vec2 radial = p.position.getNormalized();
+        const Vec2 tangential(-radial.y, radial.x);
+        p.velocity += (radial * p.radialAccel + tangential * p.tangentialAccel + m_motion.gravity) * dt;
+        p.position += p.velocity * dt;
+    } else {
+        p.angle += p.degreesPerSecond * dt;
+        p.radius += p.radiusDelta * dt;
+        p.position = Vec2(-std::cos(p.angle), -std::sin(p.angle)) * p.radius;
+    }
+}
+
 void ParticleSystem::update(float dt) {
-    // Age the live particles; those at the end of their life go.
-    std::vector<float> alive;
-    alive.reserve(m_ages.size());
-    for (float age : m_ages)
-        if (age + dt + kTimeTolerance < m_life) alive.push_back(age + dt);
-    m_ages.swap(alive);
+    // Age and move the live particles; those at the end of their life go.
+    size_t kept = 0;
+    for (Particle& p : m_particles) {
+        if (p.age + dt + kTimeTolerance >= p.life) continue;
+        p.age += dt;
+        move(p, dt);
+        m_particles[kept++] = p;
+    }
+    m_particles.resize(kept);
 
     if (m_active) {
         m_elapsed += dt;
@@ -117,10 +223,10 @@ void ParticleSystem::update(float dt) {
         // number at all, and must not reach the int conversion.
         const float room = float(m_totalParticles - getParticleCount());
         const int emitted = whole > 0 ? int(std::min(whole, room)) : 0;
-        m_ages.insert(m_ages.end(), size_t(std::max(emitted, 0)), 0.f);
+        emit(emitted);
         if (m_duration >= 0 && m_elapsed + kTimeTolerance >= m_duration) stopSystem();
     }
-    if (m_autoRemove && !m_active && m_ages.empty() && getParent()) {
+    if (m_autoRemove && !m_active && m_particles.empty() && getParent()) {
         RefPtr<ParticleSystem> keep = this;
         removeFromParentAndCleanup(true);
     }
@@ -142,8 +248,6 @@ ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int total) {
 void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const int count = getParticleCount();
     if (count <= 0) return;
-    // Particles are counted, not moved: each is a square at the emitter, its size and colour going
-    // from the start values to the finish ones over its life; the oldest is drawn first.
     if (!renderer.drawsPixels()) {
         renderer.addCommand(this, "ParticleSystemQuad", 4 * size_t(count), nodeToWorld);
         return;
@@ -153,21 +257,38 @@ void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& nodeToW
         m_textureLookedUp = true;
         if (!getTextureFile().empty()) m_texture = TextureCache::getInstance()->addImage(getTextureFile());
     }
+    // A particle born elsewhere is shifted by how far the emitter has moved since: in the world for
+    // free ones, in the parent for relative ones.
+    const Vec2 now = currentOrigin();
+    const PositionType type = getPositionType();
+    AffineTransform parentToWorld;
+    if (type == PositionType::RELATIVE && getParent()) parentToWorld = getParent()->getNodeToWorldTransform();
+    auto shiftOf = [&](const Particle& p) {
+        const Vec2 moved = p.origin - now;
+        if (type == PositionType::FREE) return moved;
+        if (type == PositionType::RELATIVE)
+            return Vec2(parentToWorld.a * moved.x + parentToWorld.c * moved.y,
+                        parentToWorld.b * moved.x + parentToWorld.d * moved.y);
+        return Vec2::ZERO;
+    };
     GpuDraw gpu;
     gpu.texture = m_texture.get();
+    gpu.triangles.reserve(6 * size_t(count));
     const uint8_t opacity = getDisplayedOpacity();
-    const Color4F& from = getStartColor();
-    const Color4F& to = getEndColor();
-    for (float age : getParticleAges()) {
-        const float t = getLife() > 0 ? std::clamp(age / getLife(), 0.f, 1.f) : 1.f;
-        const float half = std::max(0.f, getStartSize() + (getEndSize() - getStartSize()) * t) / 2;
-        const Color4F colour(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-                             from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t);
-        const Color4B shown = premultiplied(colour, opacity);
-        const DrawVertex quad[4] = {{nodeToWorld.apply(Vec2(-half, -half)), shown, 0, 1},
-                                    {nodeToWorld.apply(Vec2(half, -half)), shown, 1, 1},
-                                    {nodeToWorld.apply(Vec2(half, half)), shown, 1, 0},
-                                    {nodeToWorld.apply(Vec2(-half, half)), shown, 0, 0}};
+    for (const Particle& p : getParticles()) {
+        const float t = p.life > 0 ? std::clamp(p.age / p.life, 0.f, 1.f) : 1.f;
+        const float half = std::max(0.f, p.startSize + (p.endSize - p.startSize) * t) / 2;
+        const Color4B shown = premultiplied(lerp(p.startColor, p.endColor, t), opacity);
+        // Clockwise in degrees, as node rotations are.
+        const float spin = -(p.startSpin + (p.endSpin - p.startSpin) * t) * kRadiansPerDegree;
+        const Vec2 shift = shiftOf(p);
+        auto corner = [&](float x, float y) {
+            return nodeToWorld.apply(p.position + Vec2(x, y).rotateByAngle(Vec2::ZERO, spin)) + shift;
+        };
+        const DrawVertex quad[4] = {{corner(-half, -half), shown, 0, 1},
+                                    {corner(half, -half), shown, 1, 1},
+                                    {corner(half, half), shown, 1, 0},
+                                    {corner(-half, half), shown, 0, 0}};
         appendQuad(gpu.triangles, quad);
     }
     renderer.addCommand(this, "ParticleSystemQuad", 4 * size_t(count), nodeToWorld, std::move(gpu));

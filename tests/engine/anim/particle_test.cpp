@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/anim/particle_system.h"
+#include "engine/base/random.h"
 #include "engine/scene/director.h"
 #include "engine/scene/renderer.h"
 #include "engine/scene/scene.h"
@@ -159,6 +162,124 @@ TEST_F(ParticleTest, ACountSetFromCodeIsCappedWithALogLine) {
     EXPECT_EQ(p->getTotalParticles(), 30);
     p->setTotalParticles(1 << 30);
     EXPECT_EQ(p->getTotalParticles(), 5000);
+}
+
+TEST_F(ParticleTest, ParticlesMoveByTheirModeOverTheirLife) {
+    struct Case {
+        const char* name;
+        ParticleMotion motion;
+        // Where the one particle should be after `age` seconds, in the emitter's space.
+        std::function<Vec2(float age)> expected;
+    };
+    ParticleMotion up;
+    up.angle = {90, 0};
+    up.speed = {60, 0};
+    ParticleMotion falling;
+    falling.angle = {0, 0};
+    falling.speed = {30, 0};
+    falling.gravity = Vec2(0, -100);
+    ParticleMotion circling;
+    circling.mode = ParticleMotion::Mode::RADIUS;
+    circling.angle = {0, 0};
+    circling.startRadius = {50, 0};
+    circling.endRadius = {50, 0};
+    circling.rotatePerSecond = {90, 0};
+    ParticleMotion shrinking = circling;
+    shrinking.rotatePerSecond = {0, 0};
+    shrinking.endRadius = {0, 0};
+    const float pi = 3.14159265f;
+    const Case cases[] = {
+        {"flies along its angle at its speed", up, [](float t) { return Vec2(0, 60 * t); }},
+        {"gravity bends the path", falling, [](float t) { return Vec2(30 * t, -50 * t * t); }},
+        {"radius mode turns about the emitter", circling,
+         [pi](float t) { return Vec2(-std::cos(pi / 2 * t), -std::sin(pi / 2 * t)) * 50; }},
+        {"radius mode goes from the start radius to the end one over the life", shrinking,
+         [](float t) { return Vec2(-50 * (1 - t / 2), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleSystemQuad* p = ParticleSystemQuad::createWithTotalParticles(1);
+        p->setLife(2);
+        p->setEmissionRate(60);
+        p->setMotion(c.motion);
+        p->setPosition(300, 400);
+        scene->addChild(p);
+        harness().advance(1);
+        ASSERT_EQ(p->getParticleCount(), 1);
+        const Particle& particle = p->getParticles()[0];
+        const Vec2 want = c.expected(particle.age);
+        EXPECT_NEAR(particle.position.x, want.x, 1.5f) << particle.age;
+        EXPECT_NEAR(particle.position.y, want.y, 1.5f) << particle.age;
+        p->removeFromParent();
+    }
+}
+
+TEST_F(ParticleTest, VariancesSpreadTheBirthsWithinTheirRangeAndLeaveTheGamesRandomStreamAlone) {
+    harness().resources().write("spread.plist", R"({"maxParticles": 200, "emissionRate": 6000,
+        "particleLifespan": 1, "particleLifespanVariance": 0.5, "angle": 90, "angleVariance": 45,
+        "speed": 100, "speedVariance": 20, "startParticleSize": 10, "startParticleSizeVariance": 4,
+        "sourcePositionVariancex": 8, "startColorVarianceRed": 1})");
+    engine::srand(7);
+    const int next = engine::rand();
+    engine::srand(7);
+    ParticleSystemQuad* a = ParticleSystemQuad::create("spread.plist");
+    ParticleSystemQuad* b = ParticleSystemQuad::create("spread.plist");
+    ASSERT_TRUE(a && b);
+    scene->addChild(a);
+    scene->addChild(b);
+    harness().frame();
+    ASSERT_EQ(a->getParticleCount(), 100);
+    EXPECT_EQ(engine::rand(), next);  // the particles drew nothing from it
+    float shortest = 2, longest = 0, slowest = 200, fastest = 0;
+    for (size_t i = 0; i < a->getParticles().size(); ++i) {
+        const Particle& p = a->getParticles()[i];
+        const Particle& twin = b->getParticles()[i];
+        EXPECT_EQ(p.velocity, twin.velocity);  // replays the same way
+        EXPECT_EQ(p.life, twin.life);
+        const float speed = p.velocity.length();
+        const float degrees = std::atan2(p.velocity.y, p.velocity.x) * 180 / 3.14159265f;
+        EXPECT_GE(degrees, 45 - 0.01f);
+        EXPECT_LE(degrees, 135 + 0.01f);
+        EXPECT_LE(std::fabs(p.position.x), 8.f);
+        EXPECT_GE(p.startSize, 6.f);
+        EXPECT_LE(p.startSize, 14.f);
+        EXPECT_GE(p.startColor.r, 0.f);
+        EXPECT_LE(p.startColor.r, 1.f);
+        shortest = std::min(shortest, p.life), longest = std::max(longest, p.life);
+        slowest = std::min(slowest, speed), fastest = std::max(fastest, speed);
+    }
+    EXPECT_GE(shortest, 0.5f);
+    EXPECT_LE(longest, 1.5f);
+    EXPECT_GT(longest - shortest, 0.5f);  // spread, not one value
+    EXPECT_GE(slowest, 80 - 0.01f);
+    EXPECT_LE(fastest, 120 + 0.01f);
+    EXPECT_GT(fastest - slowest, 20.f);
+}
+
+TEST_F(ParticleTest, TheFileGivesTheMotion) {
+    harness().resources().write("motion.plist", R"({"emitterType": 1, "angle": 30, "angleVariance": 5,
+        "maxRadius": 40, "minRadius": 10, "rotatePerSecond": 45, "gravityx": 3, "gravityy": -9,
+        "speed": 12, "radialAcceleration": 2, "tangentialAccelerationVariance": 4,
+        "rotationStart": 15, "rotationEnd": 90, "sourcePositionVariancey": 6})");
+    ParticleSystemQuad* p = ParticleSystemQuad::create("motion.plist");
+    ASSERT_NE(p, nullptr);
+    const ParticleMotion& m = p->getMotion();
+    EXPECT_EQ(m.mode, ParticleMotion::Mode::RADIUS);
+    EXPECT_FLOAT_EQ(m.angle.value, 30);
+    EXPECT_FLOAT_EQ(m.angle.variance, 5);
+    EXPECT_FLOAT_EQ(m.startRadius.value, 40);
+    EXPECT_FLOAT_EQ(m.endRadius.value, 10);
+    EXPECT_FLOAT_EQ(m.rotatePerSecond.value, 45);
+    EXPECT_EQ(m.gravity, Vec2(3, -9));
+    EXPECT_FLOAT_EQ(m.speed.value, 12);
+    EXPECT_FLOAT_EQ(m.radialAccel.value, 2);
+    EXPECT_FLOAT_EQ(m.tangentialAccel.variance, 4);
+    EXPECT_FLOAT_EQ(m.startSpin.value, 15);
+    EXPECT_FLOAT_EQ(m.endSpin.value, 90);
+    EXPECT_EQ(m.sourceVariance, Vec2(0, 6));
+    harness().resources().write("mode.plist", R"({"emitterType": 2})");
+    EXPECT_EQ(ParticleSystemQuad::create("mode.plist"), nullptr);
+    EXPECT_TRUE(harness().log().contains("emitterType: not 0 or 1"));
 }
 
 }  // namespace

@@ -79,4 +79,49 @@ TEST_F(EffectsPixelTest, AStreakFollowsItsPathAndParticlesShowAtTheEmitter) {
     EXPECT_EQ(hex(at(500, 730)), hex(kBlack));
 }
 
+TEST_F(EffectsPixelTest, ParticlesDrawWhereTheyHaveFlownAndFollowTheirPositionType) {
+    using Type = engine::ParticleSystem::PositionType;
+    struct Case {
+        const char* name;
+        Type type;
+        bool moveParent;  // else the emitter moves; either by 200 to the right after the birth
+        int expectedX;    // where the particle shows, at y = 500 + its flight
+    };
+    const Case cases[] = {
+        {"free, the emitter moves", Type::FREE, false, 200},
+        {"free, the parent moves", Type::FREE, true, 200},
+        {"relative, the emitter moves", Type::RELATIVE, false, 200},
+        {"relative, the parent moves", Type::RELATIVE, true, 400},
+        {"grouped, the emitter moves", Type::GROUPED, false, 400},
+        {"grouped, the parent moves", Type::GROUPED, true, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene* scene = runScene();
+        engine::Node* parent = engine::Node::create();
+        scene->addChild(parent);
+        engine::ParticleSystemQuad* particles = engine::ParticleSystemQuad::createWithTotalParticles(1);
+        particles->setStartSize(20);
+        particles->setEndSize(20);
+        particles->setStartColor(engine::Color4F(1, 0, 0, 1));
+        particles->setEndColor(engine::Color4F(1, 0, 0, 1));
+        particles->setLife(10);
+        particles->setEmissionRate(60);
+        engine::ParticleMotion up;
+        up.angle = {90, 0};
+        up.speed = {60, 0};
+        particles->setMotion(up);
+        particles->setPositionType(c.type);
+        particles->setPosition(200, 500);
+        parent->addChild(particles);
+        harness().advance(1);  // born in the first frame, flown up about 59 points since
+        (c.moveParent ? static_cast<engine::Node*>(parent) : particles)
+            ->setPosition((c.moveParent ? engine::Vec2(200, 0) : engine::Vec2(400, 500)));
+        drawFrame();
+        EXPECT_EQ(hex(at(c.expectedX, 560)), hex(kRed));
+        EXPECT_EQ(hex(at(c.expectedX, 500)), hex(kBlack));  // it has left the emitter
+        EXPECT_EQ(hex(at(600 - c.expectedX, 560)), hex(kBlack));
+    }
+}
+
 }  // namespace
