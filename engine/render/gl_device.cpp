@@ -344,6 +344,8 @@ void GLDevice::drawTriangles(const DrawCommand& command, const GLProgram& progra
     glUniformMatrix4fv(compiled.uniform("u_MVMatrix"), 1, GL_FALSE, kIdentity);
     glUniformMatrix4fv(compiled.uniform("u_MVPMatrix"), 1, GL_FALSE, projection);
     glUniform1i(compiled.uniform("u_texture0"), 0);
+    const float t = command.time;
+    glUniform4f(compiled.uniform("u_time"), t / 10, t, 2 * t, 4 * t);
     glUniform1f(compiled.uniform("u_alphaValue"), m_stencil->writing() ? m_stencil->threshold() : 0.f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);

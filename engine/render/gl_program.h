@@ -13,6 +13,7 @@
 //   prepends them to the sources it would compile): the attributes a_position, a_color, a_texCoord
 //   (locations 0, 1, 2) and the uniforms u_PMatrix, u_MVMatrix, u_MVPMatrix, u_texture0, u_time and
 //   u_alphaValue. Locations follow declaration order; bindAttribLocation overrides one before linking.
+//   u_time is (t / 10, t, 2t, 4t), t the seconds of game time when the draw was recorded.
 // - GLProgramCache (one per process; destroyInstance for tests) holds programs by key and starts with
 //   the engine's built-in programs under the kShader* keys.
 

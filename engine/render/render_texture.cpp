@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/render/image_codecs.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/director.h"
 #include "engine/storage/file_utils.h"
 
 namespace engine {
@@ -62,6 +63,7 @@ void RenderTexture::begin() {
     if (m_recording) log("RenderTexture: begin while recording; the recording starts over");
     m_recording = true;
     m_renderer.beginFrame();
+    m_renderer.setTime(Director::getInstance()->getTotalTime());
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {

@@ -110,11 +110,13 @@ void Director::setNextScene() {
 void Director::mainLoop(float dt) {
     if (!m_animating) return;
     m_deltaTime = dt;
+    m_totalTime += dt;
     ++m_totalFrames;
     m_scheduler->runPostedFunctions();
     m_scheduler->update(dt);
     if (m_nextScene) setNextScene();
     m_renderer->beginFrame();
+    m_renderer->setTime(m_totalTime);
     if (m_runningScene) m_runningScene->visit(*m_renderer, AffineTransform::IDENTITY);
     m_renderer->endFrame();
     AutoreleasePool::current().clear();

@@ -59,6 +59,8 @@ class Director {
     void mainLoop(float dt);
     // Seconds of the frame being run (the last dt).
     float getDeltaTime() const { return m_deltaTime; }
+    // Seconds of game time run so far: the sum of every frame's dt.
+    float getTotalTime() const { return m_totalTime; }
     unsigned long getTotalFrames() const { return m_totalFrames; }
 
     Scheduler* getScheduler() const { return m_scheduler; }
@@ -77,6 +79,7 @@ class Director {
     double m_animationInterval = 1.0 / 60;
     bool m_animating = true;
     float m_deltaTime = 0;
+    float m_totalTime = 0;
     unsigned long m_totalFrames = 0;
     Scheduler* m_scheduler = nullptr;
     ActionManager* m_actionManager = nullptr;

@@ -15,7 +15,7 @@ void Renderer::beginFrame() {
 void Renderer::addCommand(const Node* node, const std::string& kind, size_t vertices,
                           const AffineTransform& transform, GpuDraw gpu) {
     m_commands.push_back({node, kind, vertices, node ? node->getGlobalZOrder() : 0.f, m_order, transform,
-                          std::move(gpu), Rect()});
+                          std::move(gpu), Rect(), m_time});
 }
 
 void Renderer::beginScissor(const Node* node, const Rect& worldRect) {

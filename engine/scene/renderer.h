@@ -52,6 +52,7 @@ struct DrawCommand {
     AffineTransform transform;
     GpuDraw gpu;
     Rect scissor;  // "ScissorOn": the rectangle in world points outside which nothing is drawn
+    float time;    // seconds of game time when it was recorded (what animated shaders read)
 };
 
 // Executes a frame's sorted commands (a GL target, for one).
@@ -80,6 +81,10 @@ class Renderer {
     // Whether commands need their GPU data: nodes leave `gpu` empty while nothing draws for real.
     bool drawsPixels() const { return m_backend != nullptr; }
 
+    // Seconds of game time of the frame being recorded: every command recorded from now carries it.
+    void setTime(float seconds) { m_time = seconds; }
+    float getTime() const { return m_time; }
+
     // The next number of the tree walk.
     unsigned long nextOrder() { return ++m_order; }
 
@@ -92,6 +97,7 @@ class Renderer {
     std::vector<DrawCommand> m_commands;
     unsigned long m_order = 0;
     unsigned long m_frames = 0;
+    float m_time = 0;
     RenderBackend* m_backend = nullptr;
 };
 

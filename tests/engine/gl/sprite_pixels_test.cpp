@@ -136,4 +136,28 @@ TEST_F(SpritePixelTest, AShaderThatDoesNotCompileIsReportedAndDrawsNothing) {
     EXPECT_EQ(hex(at(320, 480)), hex(kWhite));
 }
 
+TEST_F(SpritePixelTest, AnAnimatedShaderReadsTheGameTimeFromUTime) {
+    engine::Scene* scene = runScene();
+    // Every component scaled to a fifth of the time in seconds: (t/10, t, 2t, 4t) all read the same.
+    engine::GLProgram* clock = engine::GLProgram::createWithByteArrays(
+        engine::kPositionTextureColorVert,
+        "void main() { gl_FragColor = vec4(u_time.x * 2.0, u_time.y / 5.0, u_time.w / 20.0, 1.0); }");
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(textureOf({kWhite}, 1, 1));
+    sprite->setScale(100);
+    sprite->setPosition(320, 480);
+    sprite->setGLProgram(clock);
+    scene->addChild(sprite);
+    drawFrame();
+    const Pixel before = at(320, 480);
+    harness().advance(3);
+    drawFrame();
+    const Pixel after = at(320, 480);
+    for (int shift : {24, 16, 8}) {
+        const int rise = int((after >> shift) & 0xFF) - int((before >> shift) & 0xFF);
+        EXPECT_NEAR(rise, (3 + 1.0 / 60) / 5 * 255, 2)
+            << hex(before) << " " << hex(after);  // 3 s and a frame
+    }
+    EXPECT_GT((before >> 24) & 0xFF, 0u);  // the time runs from the first frame
+}
+
 }  // namespace
