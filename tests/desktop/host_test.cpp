@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -26,10 +28,15 @@ class Host : public ::testing::Test {
   protected:
     // Runs the host with `arguments` (and a writable folder of this test), standard error included.
     HostRun run(const std::string& arguments, bool java = false) {
+        return runCommand(hostCommand(arguments, java) + " 2>&1");
+    }
+    std::string hostCommand(const std::string& arguments, bool java = false) const {
         std::string command =
             std::string("'") + GAME_HOST + "' --writable '" + m_writable.path() + "' " + arguments;
         if (!java) command += " --no-java";
-        command += " 2>&1";
+        return command;
+    }
+    static HostRun runCommand(const std::string& command) {
         HostRun result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return result;
@@ -116,8 +123,8 @@ TEST_F(Host, TheShippedStrokesOfLevels2To5WinThem) {
 }
 
 TEST_F(Host, ALevelLostToAStrokeOrToTheClockEndsOnOneFailedResultLine) {
-    const HostRun hit = run(std::string("--headless --level 2 --seed 1 --seconds 8 --touches '") + PLATECUT_RESOURCES +
-                            "/strokes/level_2_fail.txt'");
+    const HostRun hit = run(std::string("--headless --level 2 --seed 1 --seconds 8 --touches '") +
+                            PLATECUT_RESOURCES + "/strokes/level_2_fail.txt'");
     ASSERT_EQ(hit.exitCode, 0) << hit.out;
     const std::string lost2 = "result: level=2 mode=classic outcome=failed score=0 stars=0 coins=0\n";
     ASSERT_TRUE(hit.has(lost2)) << hit.out;
@@ -126,7 +133,8 @@ TEST_F(Host, ALevelLostToAStrokeOrToTheClockEndsOnOneFailedResultLine) {
     // Level 18 has 90 s; left untouched it runs out, and time-up offers no revival.
     const HostRun clock = run("--headless --level 18 --seed 1 --seconds 100");
     ASSERT_EQ(clock.exitCode, 0) << clock.out;
-    EXPECT_TRUE(clock.has("result: level=18 mode=classic outcome=failed score=0 stars=0 coins=0\n")) << clock.out;
+    EXPECT_TRUE(clock.has("result: level=18 mode=classic outcome=failed score=0 stars=0 coins=0\n"))
+        << clock.out;
 }
 
 TEST_F(Host, BackgroundAndForegroundComeAtTheirTimes) {
@@ -274,6 +282,40 @@ TEST_F(Host, ScreenshotsShowTheFramesOfTheirTimes) {
         for (int x = 0; x < 640; x += 4) colours.insert(shot.getPixel(x, y));
     EXPECT_GE(colours.size(), 6u);
     EXPECT_NE(shot.getPixel(320, 480), shot.getPixel(20, 480));  // plate against background
+}
+
+TEST_F(Host, InAWindowOnAVirtualDisplayTheShippedStrokesCutLevel1) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no Xvfb (scripts/setup installs it)";
+    // A display of its own: Xvfb takes the first free display number and writes it to fd 3. SDL
+    // unloads the X libraries it opened at exit, so the leak check could not tell their own
+    // allocations apart; it is left to the headless runs.
+    const std::string display = m_writable.path() + "display", shot = m_writable.path() + "window.png";
+    const std::string script = m_writable.path() + "window.sh";
+    std::ofstream(script) << "Xvfb -displayfd 3 -nolisten tcp -screen 0 720x1000x24 3>'" << display
+                          << "' 2>/dev/null &\nx=$!\n"
+                          << "while [ ! -s '" << display
+                          << "' ] && kill -0 $x 2>/dev/null; do sleep 0.1; done\n"
+                          << "DISPLAY=:$(cat '" << display
+                          << "') ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                          << hostCommand(std::string("--window --level 1 --seed 1 --seconds 9 --touches '") +
+                                         PLATECUT_RESOURCES + "/strokes/level_1.txt' --screenshot-at 8.5 '" +
+                                         shot + "'")
+                          << " 2>&1\nstatus=$?\nkill $x\nwait $x 2>/dev/null\nexit $status\n";
+    const HostRun r = runCommand("sh '" + script + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(r.has("drawing 640x960 on a window")) << r.out;
+    const size_t cut = r.find("cut: level=1 left=50.0%");
+    ASSERT_NE(cut, std::string::npos) << r.out;
+    EXPECT_NE(r.find("outcome=won", cut), std::string::npos) << r.out;
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(shot)) << r.out;
+    EXPECT_EQ(image.getWidth(), 640);
+    EXPECT_EQ(image.getHeight(), 960);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < 960; y += 8)
+        for (int x = 0; x < 640; x += 8) colours.insert(image.getPixel(x, y));
+    EXPECT_GE(colours.size(), 4u);
 }
 
 TEST_F(Host, AScreenshotThatCannotBeTakenFailsTheRun) {
