@@ -218,10 +218,17 @@ const Node::AxisTurn& Node::axisTurn() const {
 
 AffineTransform Node::getNodeToParentTransform() const {
     const Vec2 anchor = m_ignoreAnchor ? Vec2() : getAnchorPointInPoints();
+    AffineTransform t;
+    if (m_rotationX == 0 && m_rotationY == 0 && m_skewX == 0 && m_skewY == 0) {
+        // Most nodes are neither turned nor skewed: their transform is the scale and the offset.
+        t.a = m_scaleX, t.d = m_scaleY;
+        t.tx = m_position.x - t.a * anchor.x;
+        t.ty = m_position.y - t.d * anchor.y;
+        return t;
+    }
     const AxisTurn& turn = axisTurn();
     // scale, then skew [1 kx; ky 1], then rotation
     const float sa = m_scaleX, sb = turn.ky * m_scaleX, sc = turn.kx * m_scaleY, sd = m_scaleY;
-    AffineTransform t;
     t.a = turn.cy * sa - turn.sy * sb;
     t.b = turn.sy * sa + turn.cy * sb;
     t.c = turn.cx * sc - turn.sx * sd;
