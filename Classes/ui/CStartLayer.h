@@ -11,9 +11,12 @@
 // are still due; destroying a title layer clears it. Every title sets the highest offered level.
 // Main thread only.
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "CBaseLayer.h"
+#include "ui/UILoginLogicLayer.h"
 
 namespace engine {
 class Event;
@@ -64,6 +67,18 @@ class CStartLayer : public CBaseLayer {
     void OnUpdateDaily(engine::Ref* object);
     // Reads the network state again and shows it in the icon (nothing schedules it).
     void updateWifiStatusUI(float dt);
+    // A login's outcome redraws the title (nothing starts one here).
+    void OnLoginLogicCallback(ENMUILOGINLOGIC result);
+    // A test login as the test identity of the sender's tag (0..4; others are ignored): the own
+    // record takes its Facebook id, name and picture, a tip says so, the plug-in's automatic login
+    // is announced, and a numbered button with that tag marks the choice (nothing adds the items).
+    void onMenuItemClick(engine::Ref* sender);
+
+    // The test identities of onMenuItemClick, and the one chosen last (-1: none).
+    static const std::array<int64_t, 5> vFacebookIDs;
+    static const std::array<std::string, 5> vNames;
+    static const std::array<std::string, 5> vPhotos;
+    static int iSelectTestUser;
 
     // The start-up duties are still due (true until the first title layer is destroyed).
     static bool bFirstStart;

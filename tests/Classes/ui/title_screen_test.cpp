@@ -14,12 +14,14 @@
 #include "engine/scene/transition.h"
 #include "engine/storage/user_default.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "net/CSNSManager.h"
 #include "net/CUser.h"
 #include "tests/Classes/ui/ui_fixture.h"
 #include "ui/CSelectLevel.h"
 #include "ui/UIDailyDialogLayer.h"
 #include "ui/UIGameModeLayer.h"
+#include "ui/UITipDialogLayer.h"
 
 namespace {
 
@@ -298,3 +300,28 @@ TEST_F(TitleScreen, AGoneTitleHearsNoMoreDailyChanges) {
 }
 
 }  // namespace
+
+TEST_F(TitleScreen, ATestLoginTakesTheIdentityOfItsTagAndMarksIt) {
+    CStartLayer* title = enter();
+    engine::Node* item = engine::Node::create();
+    item->setTag(2);
+    title->onMenuItemClick(item);
+    EXPECT_EQ(record()->m_i64Id, CStartLayer::vFacebookIDs[2]);
+    EXPECT_EQ(record()->m_sFacebookID, std::to_string(CStartLayer::vFacebookIDs[2]));
+    EXPECT_EQ(record()->m_sName, CStartLayer::vNames[2]);
+    EXPECT_EQ(CStartLayer::iSelectTestUser, 2);
+    UITipDialogLayer* tip = childOfKind<UITipDialogLayer>(title);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getLocalZOrder(), 50);
+    auto* text = dynamic_cast<engine::ui::LabelWidget*>(tip->getBoard()->getChildByName("txt_content"));
+    EXPECT_EQ(text->getString(), "Logined " + CStartLayer::vNames[2]);
+    auto* mark = dynamic_cast<engine::ui::Button*>(title->getChildByTag(2));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getTitleText(), "3");
+    EXPECT_EQ(mark->getPosition(), Vec2(200, 680));
+
+    item->setTag(5);
+    title->onMenuItemClick(item);
+    EXPECT_EQ(CStartLayer::iSelectTestUser, 2) << "no identity 5";
+    CStartLayer::iSelectTestUser = -1;
+}
