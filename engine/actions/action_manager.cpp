@@ -46,9 +46,12 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    auto entries = m_entries;
-    for (const auto& e : entries)
-        if (e->target == target) removeEntry(*e);
+    // Every node that goes asks this, most with no action at all: only its own entries are held
+    // (a stopping action may change the list), not a copy of the whole list.
+    std::vector<std::shared_ptr<Entry>> own;
+    for (const auto& e : m_entries)
+        if (e->target == target && !e->removed) own.push_back(e);
+    for (const auto& e : own) removeEntry(*e);
     m_paused.erase(target);
 }
 
