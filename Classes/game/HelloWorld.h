@@ -13,7 +13,8 @@
 //   canvas centre; a plate point p lies at p + m_ptPlateOrigin in the world (the 640 x 960 design
 //   space). While the banner shows, the whole plate stands 20 higher.
 // - Tags: plate edges 300 upward (shape and node), plate pieces 100 (101 after a cut), the texture in
-//   a piece 200, stencils 400 upward, creatures 887 + species.
+//   a piece 200, stencils 400 upward, creatures 887 + species, the sides of 3D steel plate m
+//   20000 + m and 30000 + m.
 // - The panel buttons leave the scene at most once; a replay costs one life.
 // - Leaving the scene (or, failing that, the destructor) credits the level's coins to the saved
 //   total, once.
@@ -36,9 +37,11 @@
 // HelloWorld_success.cpp (level success and records), HelloWorld_result.cpp and _result_count
 // (the result panels), HelloWorld_decor.cpp and _decor_tap (the theme's decorations and their
 // taps), HelloWorld_props.cpp and _ufo (props in play), HelloWorld_blade.cpp (the effect of a
-// cut), HelloWorld_challenger.cpp (the arcade challenger head), and HelloWorld_later.cpp
+// cut), HelloWorld_challenger.cpp (the arcade challenger head), HelloWorld_walls.cpp and _water
+// (walls, 3D steel and water), and HelloWorld_later.cpp
 // (stand-ins of behaviours still to be built). Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +59,7 @@
 #include "engine/scene/layer.h"
 #include "game/Animal.h"
 #include "game/AnimalTable.h"
+#include "game/TerrainSurface.h"
 #include "resources/GCCsvHelper.h"
 #include "resources/RectPos.h"
 
@@ -157,6 +161,30 @@ class HelloWorld : public engine::Layer {
                            const engine::Vec2& b, int variant, bool steel);
     // Does nothing.
     void InitGangbanPoints(std::vector<engine::Vec2> points);
+    // A static edge body from a to b (plate coordinates) on its own node in m_pEdgeLayer, its shape
+    // and node tagged `tag`, with all three masks `mask`; false (and a log line) when the edge has
+    // no body.
+    bool addEdgeBody(const engine::Vec2& a, const engine::Vec2& b, int tag, std::uint32_t mask);
+
+    // --- walls, 3D steel and water (HelloWorld_walls.cpp, HelloWorld_water.cpp)
+    // Draws the walls, the 3D steel plates (with their sides 20000 + m and 30000 + m, steel while the
+    // steel rules apply) and the water of the outline `points` (plate coordinates).
+    void t3dShow(std::vector<engine::Vec2> points);
+    // The cached wall of a two-point edge, in either direction; the steel face of a four-point
+    // plate. Made on first use; null when it cannot be made.
+    TerrainSurface* AddTerrains(const std::vector<engine::Vec2>& points, bool steel);
+    TerrainSurface* AddTerrainSteels(const std::vector<engine::Vec2>& points);
+    // The borders of a wall: along its bottom and down its two sides, `depth` deep, in `parent`.
+    void drawProfileTexture(engine::Node* parent, const engine::Vec2& origin, const engine::Vec2& a,
+                            const engine::Vec2& b, int unused, int depth, bool bottom, bool sides, bool unused2);
+    // An older wall nothing draws: its picture clipped to the wall's quad, and the borders beside it.
+    void drawProfileTexture(engine::ClippingNode* clip, const engine::Vec2& origin, const engine::Vec2& a,
+                            const engine::Vec2& b, int variant, int depth, bool bottom, bool sides, bool steel);
+    // Makes the water node (and the theme's "wave0" animation) once, and empties it.
+    void initShadow();
+    // The water strips of an outline, one per edge; one strip from a to b in `parent`.
+    void drawShadow(std::vector<engine::Vec2> points);
+    void drawShadowWave(engine::Vec2 a, engine::Vec2 b, engine::Node* parent);
 
     // --- plate pieces (HelloWorld_plate.cpp)
     // Splits the level's outline into convex pieces and builds each; the initial area is their sum.
@@ -562,8 +590,6 @@ class HelloWorld : public engine::Layer {
     void laserEffectShow(engine::Vec2 from, engine::Vec2 to);
 
     // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
-    void initShadow();
-    void t3dShow(std::vector<engine::Vec2> points);
     void HelpEveryAnimal();
     void HelpLevelInit();
     // Called by the stroke and the cut:
@@ -716,6 +742,9 @@ class HelloWorld : public engine::Layer {
     // The hourglass slow-down runs; steel rules apply (off while the saw runs).
     bool m_bSlowDown = false;
     bool m_bSteelOn = true;
+    // The walls made for edges and the faces made for 3D steel plates, kept for every rebuild.
+    engine::Vector<TerrainSurface*> m_vWallTerrains;
+    engine::Vector<TerrainSurface*> m_vSteelTerrains;
     // What the older toy and shield props gathered (nothing reads them).
     engine::Vector<engine::Node*> m_vToyAnimals;
     int m_iShieldCount = 0;

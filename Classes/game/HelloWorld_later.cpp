@@ -11,21 +11,6 @@
 
 using namespace engine;
 
-// STAND-IN (walls and water): the water node stands where the water will be drawn.
-void HelloWorld::initShadow() {
-    if (!m_pWaterNode) {
-        m_pWaterNode = DrawNode::create();
-        m_pFieldLayer->addChild(m_pWaterNode, -1, "m_pWaterNode");
-    }
-    m_pWaterNode->setPosition(m_ptPlateOrigin + Vec2(0, -22));
-    m_pWaterNode->stopAllActions();
-    m_pWaterNode->removeAllChildrenWithCleanup(true);
-    m_pWaterNode->clear();
-}
-
-// STAND-IN (walls and water): no walls, 3D steel or water strips yet.
-void HelloWorld::t3dShow(std::vector<Vec2> /*points*/) {}
-
 // STAND-IN (help panels).
 void HelloWorld::HelpEveryAnimal() {}
 

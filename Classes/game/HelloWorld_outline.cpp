@@ -11,6 +11,7 @@
 #include "engine/render/draw_node.h"
 #include "engine/render/sprite.h"
 #include "game/HelloWorld.h"
+#include "game/LineGeometry.h"
 
 using namespace engine;
 
@@ -25,7 +26,6 @@ constexpr std::uint32_t kEdgeMask = 0xFF;
 constexpr double kSteelSlack = 2.0;
 constexpr float kBorderScaleY = 0.1875f;
 constexpr int kBorderZ = 5;
-constexpr float kDegreesPerRadian = 57.29578f;
 
 double distance(const Vec2& a, const Vec2& b) {
     const double dx = double(a.x) - double(b.x);
@@ -36,12 +36,6 @@ double distance(const Vec2& a, const Vec2& b) {
 bool liesOnSteel(const Vec2& a, const Vec2& b, const Vec2& steelStart, const Vec2& steelEnd) {
     const double way = distance(steelStart, a) + distance(a, b) + distance(b, steelEnd);
     return std::fabs(distance(steelStart, steelEnd) - way) < kSteelSlack;
-}
-
-// The edge's rotation: from the slope, so that a and b may be swapped.
-float borderAngle(const Vec2& a, const Vec2& b) {
-    if (a.x == b.x) return 90;
-    return 360 - std::atan((b.y - a.y) / (b.x - a.x)) * kDegreesPerRadian;
 }
 
 }  // namespace
@@ -96,24 +90,28 @@ void HelloWorld::InitDrawPoints(std::vector<Vec2> points, std::vector<int> edgeI
             }
         }
 
-        Node* edge = Node::create();
-        edge->setPosition(m_ptPlateOrigin);
-        PhysicsBody* body = PhysicsBody::createEdgeSegment(a, b, kEdgeMaterial, kEdgeThickness);
-        if (!body) {
-            log("HelloWorld::InitDrawPoints: edge %d from (%f, %f) to (%f, %f) has no body", id, a.x, a.y,
-                b.x, b.y);
-            continue;
-        }
-        body->setDynamic(false);
-        body->getFirstShape()->setTag(id);
-        body->setCategoryBitmask(kEdgeMask);
-        body->setContactTestBitmask(kEdgeMask);
-        body->setCollisionBitmask(kEdgeMask);
-        edge->setPhysicsBody(body);
-        edge->setTag(id);
-        m_pEdgeLayer->addChild(edge);
+        addEdgeBody(a, b, id, kEdgeMask);
     }
     t3dShow(points);
+}
+
+bool HelloWorld::addEdgeBody(const Vec2& a, const Vec2& b, int tag, std::uint32_t mask) {
+    PhysicsBody* body = PhysicsBody::createEdgeSegment(a, b, kEdgeMaterial, kEdgeThickness);
+    if (!body) {
+        log("HelloWorld: edge %d from (%f, %f) to (%f, %f) has no body", tag, a.x, a.y, b.x, b.y);
+        return false;
+    }
+    body->setDynamic(false);
+    body->getFirstShape()->setTag(tag);
+    body->setCategoryBitmask(mask);
+    body->setContactTestBitmask(mask);
+    body->setCollisionBitmask(mask);
+    Node* edge = Node::create();
+    edge->setPosition(m_ptPlateOrigin);
+    edge->setPhysicsBody(body);
+    edge->setTag(tag);
+    m_pEdgeLayer->addChild(edge);
+    return true;
 }
 
 void HelloWorld::InitGangbanPoints(std::vector<Vec2> /*points*/) {}

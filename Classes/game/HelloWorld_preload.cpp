@@ -1,8 +1,8 @@
 // The pictures a level build shows at once: the blade's streak, the creatures' shadow and their
-// kinds' marks and particles, the prop bar, the HUD, the banner's placeholder, the tip font's page, and by
-// theme the plate, its borders, the sea, the fish, the backdrop and the still decorations. The loading scene
-// decodes them ahead; a picture left out is still decoded by the build, only in the frame that builds the
-// scene.
+// kinds' marks and particles, the prop bar, the HUD, the banner's placeholder, the tip font's page,
+// and by theme the plate, its borders, walls, steel and water, the sea, the fish, the backdrop and
+// the still decorations. The loading scene decodes them ahead; a picture left out is still decoded
+// by the build, only in the frame that builds the scene.
 #include <iterator>
 
 #include "engine/base/log.h"
@@ -42,6 +42,11 @@ std::vector<std::string> HelloWorld::BuildPictures(int theme) {
     for (int variant = 0; variant < 2; ++variant)
         pictures.push_back(formatString("qiege/profile_border%d_%d.png", theme, variant));
     pictures.push_back(formatString("qiege/steel_border%d_0.png", theme));
+    // The walls, the 3D steel and the water.
+    pictures.push_back(formatString("qiege/profile_texture%d_0.png", theme));
+    for (int part = 1; part <= 2; ++part) pictures.push_back(formatString("Images/steel%d_%d.png", theme, part));
+    for (int frame = 1; frame <= 11; ++frame)
+        pictures.push_back(formatString("qiege/wave/wave%d_%d.png", theme, frame));
     for (int layer = 0; layer < 2; ++layer)
         pictures.push_back(formatString("qiege/wave/bg_wave%d_%d.png", theme, layer));
     if (theme >= 0 && theme < static_cast<int>(std::size(kThemeFish))) pictures.push_back(kThemeFish[theme]);

@@ -91,3 +91,19 @@ bool judge(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Vec2& p4) {
     return (d1 == 0 && onsegment(p3, p4, p1)) || (d2 == 0 && onsegment(p3, p4, p2)) ||
            (d3 == 0 && onsegment(p1, p2, p3)) || (d4 == 0 && onsegment(p1, p2, p4));
 }
+
+float borderAngle(const Vec2& a, const Vec2& b) {
+    if (a.x == b.x) return 90;
+    return 360 - std::atan((b.y - a.y) / (b.x - a.x)) * 57.29578f;
+}
+
+float getAngle(float x1, float y1, float x2, float y2) {
+    const double dx = double(x2) - x1;
+    const double dy = double(y2) - y1;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0) return 0;
+    if (dy == 0 && dx < 0) return 180;
+    // Rounding may put the cosine a hair beyond 1, where acos has no value.
+    const double angle = std::acos(std::fmax(-1.0, std::fmin(1.0, dx / length))) * 180 / M_PI;
+    return static_cast<float>(dy < 0 ? -angle : angle);
+}

@@ -1,5 +1,7 @@
 #include "engine/render/custom_command.h"
 
+#include <utility>
+
 #include "engine/render/gl_program_state.h"
 #include "engine/scene/renderer.h"
 
@@ -10,8 +12,8 @@ void CustomCommand::init(float globalZ, const AffineTransform& transform) {
     m_transform = transform;
 }
 
-void CustomCommand::submit(Renderer& renderer, const Node* node, size_t vertices) {
-    renderer.addCommand(node, "Custom", vertices, m_transform);
+void CustomCommand::submit(Renderer& renderer, const Node* node, size_t vertices, GpuDraw gpu) {
+    renderer.addCommand(node, "Custom", vertices, m_transform, std::move(gpu));
     ++m_submits;
     if (func) func();
 }

@@ -243,7 +243,7 @@ TEST_F(Cut, TheFirstLevelCountsOnlyItsFirstCreature) {
 
 TEST_F(Cut, AStrokeStoppedBySteelCutsNothing) {
     level(game_testing::kSteelLevel);  // world x 120..520, y 220..780, steel along the top
-    ASSERT_EQ(m_layer->m_vSteelEdgeTags.size(), 1u);
+    ASSERT_EQ(m_layer->m_vSteelEdgeTags.size(), 3u) << "the top edge and its 3D plate's two sides";
     press({Vec2(320, 853), Vec2(320, 700)});
     EXPECT_TRUE(m_layer->m_vCutPoints.empty());
     EXPECT_FALSE(m_layer->m_bOutsideShape);

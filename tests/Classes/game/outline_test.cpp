@@ -193,7 +193,7 @@ TEST_F(Outline, WhileTheSawRunsSteelEdgesAreFoundButDoNotBlock) {
 
 TEST_F(Outline, ALevelsSteelEdgeIsFoundAtTheBuild) {
     HelloWorld* steel = startLevel(game_testing::kSteelLevel);
-    EXPECT_EQ(steel->m_vSteelEdgeTags, std::vector<int>{301});
+    EXPECT_EQ(steel->m_vSteelEdgeTags, (std::vector<int>{301, 20000, 30000})) << "the edge and its 3D plate's sides";
     EXPECT_EQ(steel->m_vSteelSegIdx, std::vector<int>{0});
     EXPECT_EQ(steel->m_vSteelEdgeIdx, std::vector<int>{1});
 }

@@ -21,6 +21,7 @@ constexpr int kTwoTrainsLevel = 5;
 constexpr int kTimedLevel = 6;
 constexpr int kSixSheepLevel = 7;
 constexpr int kSteelLevel = 8;  // world x 120..520, y 220..780, steel along the top
+constexpr int kInnerSidesLevel = 9;
 
 class PropTest : public creature_testing::CreatureTest {
   protected:

@@ -47,6 +47,26 @@ TEST_F(PropTest, TheSawCutsThroughSteelForTenSecondsThenSteelStopsStrokesAgain) 
     EXPECT_EQ(layer->m_iSteelHits, hits + 1);
 }
 
+TEST_F(PropTest, TheSidesOfThe3DSteelStopStrokesButNotTheSawsCuts) {
+    // The 3D plate narrows from the top edge (world y 780) to y 720; a stroke at y 750 meets, in
+    // one move, the left edge, both sides of the plate and the right edge.
+    const auto sweep = [this] {
+        harness().touchBegan(Vec2(60, 750));
+        harness().touchMoved(Vec2(580, 750));
+        harness().touchEnded(Vec2(580, 750));
+    };
+    HelloWorld* layer = play(kInnerSidesLevel);
+    sweep();
+    EXPECT_EQ(config()->m_iCutCount, 0);
+    const int hits = layer->m_iSteelHits;
+    EXPECT_EQ(hits, 2) << "stopped by steel";
+
+    useProp(ENM_PROP_DIANJU);
+    sweep();
+    EXPECT_EQ(config()->m_iCutCount, 1) << "the sides are passed over on the way to the right edge";
+    EXPECT_EQ(layer->m_iSteelHits, hits);
+}
+
 TEST_F(PropTest, TheHourglassHoldsEveryCreatureAtThirtyThenGivesTheCreationSpeedsBack) {
     HelloWorld* layer = play(kSixSheepLevel);
     ASSERT_EQ(layer->m_vAnimals.size(), 6u);
