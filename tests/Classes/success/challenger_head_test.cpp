@@ -11,10 +11,10 @@
 #include "game/CUserHeadNode.h"
 #include "net/CServiceHost.h"
 #include "net/UrlSprite.h"
-#include "ui/CSelectLevel.h"
-#include "ui/PlayerPicture.h"
 #include "tests/Classes/success/success_fixture.h"
 #include "tests/support/http_server.h"
+#include "ui/CSelectLevel.h"
+#include "ui/PlayerPicture.h"
 
 namespace {
 
@@ -43,15 +43,6 @@ class ChallengerHead : public success_testing::SuccessTest {
         reply.contentType = "application/json";
         m_server.setReply(kChallengerPath, reply);
     }
-    // Runs stage `index` (0-based) of a run of square levels with the run total `total`.
-    HelloWorld* arcadeStage(int index, int total) {
-        config()->m_iGameMode = ENM_MODE_ARCADE;
-        config()->m_vArcadeLevels.assign(5, game_testing::kSquareLevel);
-        config()->m_iArcadeIndex = index;
-        config()->m_iArcadeScore = total;
-        config()->m_bSoundOn = true;
-        return runGameScene();
-    }
     // The running scene, which holds heads made by hand.
     Node* stage() { return director()->getRunningScene(); }
     static CUserHeadNode* headOf(HelloWorld* layer) {
@@ -72,7 +63,7 @@ class ChallengerHead : public success_testing::SuccessTest {
 TEST_F(ChallengerHead, AnArcadeStageShowsTheQueriedPlayerAndIsCutApartWhenWon) {
     answer(
         R"({"errcode":0,"status":{"uuid":77,"utype":1,"username":"Ann","img":"3","level":12,"score":3400}})");
-    HelloWorld* layer = arcadeStage(2, 900);
+    HelloWorld* layer = arcadeStage(5, 2, 900);
     CUserHeadNode* head = headOf(layer);
     ASSERT_NE(head, nullptr);
     EXPECT_TRUE(head->isVisible());
@@ -91,10 +82,7 @@ TEST_F(ChallengerHead, AnArcadeStageShowsTheQueriedPlayerAndIsCutApartWhenWon) {
     EXPECT_EQ(head->getPositionY(), 72 + 85) << "risen above the banner";
     EXPECT_EQ(played("sound/touxiang.mp3"), 1);
 
-    config()->m_fLevelGoal = 0.6f;
-    addCreature(layer, engine::Vec2(500, 500));
-    drag({engine::Vec2(320, 900), engine::Vec2(320, 100)});
-    harness().advance(0.9f);
+    winByCut(layer);
     ASSERT_TRUE(layer->m_bLevelOver);
     ASSERT_EQ(headOf(layer), head) << "still there while it is cut";
     EXPECT_FALSE(head->m_pLbChallengeLevel->isVisible());
@@ -188,7 +176,8 @@ TEST_F(ChallengerHead, APictureOfTheFacebookIdOrNoneForAMalformedId) {
     user->m_i64Id = 123456789012;
     EXPECT_NE(dynamic_cast<UrlSprite*>(PlayerPicture::Create(user, 110)), nullptr);
     EXPECT_EQ(user->m_sImg, CSNSManager::GetPhotoUrlBy64ID(123456789012));
-    EXPECT_NE(CSelectLevel::BuiltInHead(-5, 110), nullptr) << "a head id below the sheet shows its first head";
+    EXPECT_NE(CSelectLevel::BuiltInHead(-5, 110), nullptr)
+        << "a head id below the sheet shows its first head";
 }
 
 TEST_F(ChallengerHead, AHeadEndedBeforeItsAnswerHearsNothingMore) {

@@ -198,20 +198,12 @@ TEST_F(ResultPanel, TheVideoBonusSettlesTheStarsAndPaysAThousandCoins) {
 
 class ArcadePanel : public ResultPanel {
   protected:
-    // Plays stage `index` (0-based) of a run of `stages` square levels, the run total so far
-    // `total`, and ends it: won (the cut) or lost.
+    // Ends stage `index` (0-based) of a run of `stages` square levels, the run total so far `total`:
+    // won (the cut) or lost.
     HelloWorld* endStage(int stages, int index, bool won, int total = 0) {
-        config()->m_iGameMode = ENM_MODE_ARCADE;
-        config()->m_vArcadeLevels.assign(static_cast<size_t>(stages), game_testing::kSquareLevel);
-        config()->m_iArcadeIndex = index;
-        config()->m_iArcadeScore = total;
-        config()->m_bSoundOn = true;
-        HelloWorld* layer = runGameScene();
-        config()->m_fLevelGoal = 0.6f;
+        HelloWorld* layer = arcadeStage(stages, index, total);
         if (won) {
-            addCreature(layer, engine::Vec2(500, 500));
-            drag({engine::Vec2(320, 900), engine::Vec2(320, 100)});
-            harness().advance(0.9f);
+            winByCut(layer);
         } else {
             layer->GameSuccees(false);
         }

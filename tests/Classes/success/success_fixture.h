@@ -26,6 +26,25 @@ class SuccessTest : public fail_testing::FailTest {
         harness().advance(1.0f);
         return layer;
     }
+    // Runs stage `index` (0-based) of an arcade run of `stages` square levels, the run total so far
+    // `total`.
+    HelloWorld* arcadeStage(int stages, int index, int total) {
+        config()->m_iGameMode = ENM_MODE_ARCADE;
+        config()->m_vArcadeLevels.assign(static_cast<size_t>(stages), game_testing::kSquareLevel);
+        config()->m_iArcadeIndex = index;
+        config()->m_iArcadeScore = total;
+        config()->m_bSoundOn = true;
+        HelloWorld* layer = runGameScene();
+        config()->m_fLevelGoal = 0.6f;
+        return layer;
+    }
+    // Wins the running square level with one cut of half the plate (15000 points); the level ends
+    // as the cut settles, 0.8 s later.
+    void winByCut(HelloWorld* layer) {
+        addCreature(layer, engine::Vec2(500, 500));
+        drag({engine::Vec2(320, 900), engine::Vec2(320, 100)});
+        harness().advance(0.9f);
+    }
     CUser* me() { return CSNSManager::GetInstance()->GetMySelf(); }
     CLifeValueManager* lives() { return CLifeValueManager::getInstance(); }
 
