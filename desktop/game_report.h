@@ -1,11 +1,22 @@
 #pragma once
-// What the desktop host tells a person following a game on the command line: one "cut:" line for
-// every settled cut of the running level, with the share of the starting plate still standing, and
-// one "result:" line when the level is won or finally lost.
+// What the desktop host tells a person following a game on the command line, one line per event of
+// the running level, as it shows after a frame:
+//   "cut: ..."      a settled cut, with the share of the starting plate still standing;
+//   "refused: ..."  a chord the cut refused, and why;
+//   "steel: ..."    a stroke stopped by steel;
+//   "through: ..."  a stroke through a creature (the level is lost, or a life with it);
+//   "prop: ..."     a prop used, and how many of it are left;
+//   "pause: ..." / "resume: ..."  the pause menu opened and closed;
+//   "result: ..."   the level won or finally lost, once.
 
 #include <string>
+#include <vector>
 
 class HelloWorld;
+
+namespace engine {
+class Node;
+}
 
 namespace host {
 
@@ -15,8 +26,16 @@ class GameReport {
     std::string afterFrame(const HelloWorld* layer);
 
   private:
+    // What the last frame showed, to tell what changed since.
+    void remember(const HelloWorld* layer);
+
     const HelloWorld* m_layer = nullptr;
     float m_keptArea = 0;
+    int m_steelHits = 0;
+    int m_refusedChords = 0;
+    const engine::Node* m_deadAnimal = nullptr;
+    bool m_paused = false;
+    std::vector<int> m_props;
     bool m_resultTold = false;
 };
 

@@ -720,6 +720,13 @@ class HelloWorld : public engine::Layer {
     engine::Vector<engine::ClippingNode*> m_vDropPieces;
     // Strokes stopped by steel, plus one; picks the steel sound.
     int m_iSteelHits = 1;
+    // Chords the cut refused, and why the last one was; read by whoever follows the game.
+    int m_iRefusedChords = 0;
+    const char* m_szRefusal = "";
+    void refuseChord(const char* why) {
+        ++m_iRefusedChords;
+        m_szRefusal = why;
+    }
     // Fences still standing (each names its chicken as its user object), and the chickens still held:
     // a chicken leaves the second list when its own turn or a cut releases it, its fence only with a cut.
     engine::Vector<engine::Node*> m_vFences;

@@ -168,19 +168,27 @@ bool HelloWorld::SliceJudge() {
     const Vec2 chord = b - a;
     // Two crossings at one place cut nothing, and as a chord they would put that place into the
     // outline twice.
-    if (chord.length() < kShortestChord || !IsPointInsideShape((a + b) / 2, m_vShapePoints) ||
+    const bool onePlace = chord.length() < kShortestChord;
+    if (onePlace || !IsPointInsideShape((a + b) / 2, m_vShapePoints) ||
         !IsPointInsideShape(a + chord * kChordInset, m_vShapePoints) ||
         !IsPointInsideShape(b - chord * kChordInset, m_vShapePoints)) {
+        if (!onePlace) refuseChord("the chord runs outside the plate");
         m_bStrokeCrossed = false;
         forgetCrossings();
         return false;
     }
     // A chord that leaves the plate on the way would make an outline that crosses itself: it stays
     // refused, crossings kept, with or without the steel rules.
-    if (IsXiaongjiaoForAllLine(b, a, m_vShapePoints)) return false;
+    if (IsXiaongjiaoForAllLine(b, a, m_vShapePoints)) {
+        refuseChord("the chord leaves the plate on the way");
+        return false;
+    }
 
     m_bStrokeArmed = false;
     JudgeShapeDown();
+    if (m_iCutState == 2)
+        refuseChord(m_vKeptHalf.size() < 3 ? "the chord makes no half of the plate"
+                                           : "creatures stand on both sides");
     GameFail(b);
     if (m_iCutState != 2 && m_bFailStop && m_bCanCut) {
         cutAlong(a, b);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -135,6 +136,69 @@ TEST_F(Host, ALevelLostToAStrokeOrToTheClockEndsOnOneFailedResultLine) {
     ASSERT_EQ(clock.exitCode, 0) << clock.out;
     EXPECT_TRUE(clock.has("result: level=18 mode=classic outcome=failed score=0 stars=0 coins=0\n"))
         << clock.out;
+}
+
+// A touch script of straight drags, each in moves of at most 10 a 2400th of a second apart, as the
+// shipped stroke scripts are drawn; a drag of no length is a tap.
+struct Drag {
+    double at;
+    float x0, y0, x1, y1;
+};
+std::string dragScript(const std::vector<Drag>& drags) {
+    std::string text;
+    char line[96];
+    for (const Drag& d : drags) {
+        const int moves = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x1 - d.x0, d.y1 - d.y0) / 10)));
+        double t = d.at;
+        std::snprintf(line, sizeof line, "%.4f began %g %g\n", t, d.x0, d.y0);
+        text += line;
+        for (int m = 1; m <= moves; ++m) {
+            t += 1.0 / 2400;
+            std::snprintf(line, sizeof line, "%.4f moved %.1f %.1f\n", t, d.x0 + (d.x1 - d.x0) * m / moves,
+                          d.y0 + (d.y1 - d.y0) * m / moves);
+            text += line;
+        }
+        std::snprintf(line, sizeof line, "%.4f ended %g %g\n", t + 1.0 / 2400, d.x1, d.y1);
+        text += line;
+    }
+    return text;
+}
+
+TEST_F(Host, EachEventThatMattersInALevelHasALine) {
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<Drag> drags;
+        std::vector<const char*> lines;  // in this order
+    };
+    const std::vector<Case> cases = {
+        {"level 5's left edge is steel; the pause button, then a tap on the overlay",
+         5,
+         {{5.5, 0, 500, 300, 500}, {6.5, 50, 910, 50, 910}, {7.5, 320, 480, 320, 480}},
+         {"steel: level=5 the stroke stopped on steel\n", "pause: level=5\n", "resume: level=5\n"}},
+        {"level 2's two sheep stand either side of x 300 at the start",
+         2,
+         {{4.7, 300, 960, 300, 0}},
+         {"refused: level=2 creatures stand on both sides\n"}},
+        {"a stroke through a sheep",
+         2,
+         {{4.7, 0, 500, 640, 500}},
+         {"through: level=2 the stroke went through a creature of species 1\n", "result: level=2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string script = m_writable.write("drags.txt", dragScript(c.drags));
+        const HostRun r = run("--headless --level " + std::to_string(c.level) +
+                              " --seed 1 --seconds 8.5 --touches '" + script + "'");
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        size_t at = 0;
+        for (const char* line : c.lines) {
+            const size_t found = r.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << r.out;
+            at = found;
+        }
+        EXPECT_FALSE(r.has("cut: ")) << r.out;
+    }
 }
 
 TEST_F(Host, BackgroundAndForegroundComeAtTheirTimes) {
