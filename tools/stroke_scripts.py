@@ -7,8 +7,10 @@ from outside the plate across it and out again, in moves of at most 10 units, sw
 The level scene runs from about 4.6 s after the start (launch logo, loading, title, loading, fade).
 "level_N.txt" plays level N (1 to 5) from 5.5 s on and wins it with the host's seed 1
 (`--seed 1`); "level_2_fail.txt" strokes through level 2's creatures as soon as its scene runs,
-while they still stand near their start points. Run from anywhere; the output
-is committed.
+while they still stand near their start points. "main_road.txt" walks the game's main road from the
+launch: the title's play button, level 1 on the map, "go" on its prepare panel, level 1 won by the
+strokes of "level_1" once its scene takes touches, and the success panel's way back to the map. Run
+from anywhere; the output is committed.
 
     tools/stroke_scripts.py            write the files
     tools/stroke_scripts.py --check    regenerate in memory; fail if the files differ
@@ -40,9 +42,22 @@ SCRIPTS = {
 }
 
 
+# The main road: taps before the level, when level 1's first stroke comes (its scene takes touches
+# from 12.12 s, 0.93 s before, as "level_1" strokes 0.93 s after the scene of --level 1 does), and
+# the tap on the success panel's back button.
+MAIN_ROAD_TAPS = [(5.0, (190, 130)), (7.0, (110, 260)), (8.0, (320, 400))]
+MAIN_ROAD_FIRST_STROKE = 13.05
+MAIN_ROAD_BACK = (21.0, (150, 390))
+TAP_SECONDS = 0.1
 
-def script(first, strokes):
-    lines = ["# Strokes across the plate, played by the desktop host (made by tools/stroke_scripts.py)."]
+
+def tap(time, point):
+    x, y = point
+    return [f"{time:.4f} began {x} {y}", f"{time + TAP_SECONDS:.4f} ended {x} {y}"]
+
+
+def drags(first, strokes):
+    lines = []
     time = first
     for (x0, y0), (x1, y1) in strokes:
         moves = max(1, math.ceil(math.hypot(x1 - x0, y1 - y0) / STEP))
@@ -53,11 +68,30 @@ def script(first, strokes):
             lines.append(f"{time + m * MOVE_SECONDS:.4f} moved {x:.1f} {y:.1f}")
         lines.append(f"{time + (moves + 1) * MOVE_SECONDS:.4f} ended {x1} {y1}")
         time += BETWEEN_STROKES
+    return lines
+
+
+def text(lines):
     return ("\n".join(lines) + "\n").encode("ascii")
 
 
+def script(first, strokes):
+    head = "# Strokes across the plate, played by the desktop host (made by tools/stroke_scripts.py)."
+    return text([head] + drags(first, strokes))
+
+
+def main_road():
+    lines = ["# Title, map, level 1 won, back to the map; played by the desktop host (made by tools/stroke_scripts.py)."]
+    for time, point in MAIN_ROAD_TAPS:
+        lines += tap(time, point)
+    lines += drags(MAIN_ROAD_FIRST_STROKE, SCRIPTS["level_1"][1])
+    lines += tap(*MAIN_ROAD_BACK)
+    return text(lines)
+
+
 def files():
-    return [(f"strokes/{name}.txt", script(first, strokes)) for name, (first, strokes) in sorted(SCRIPTS.items())]
+    scripts = [(f"strokes/{name}.txt", script(first, strokes)) for name, (first, strokes) in sorted(SCRIPTS.items())]
+    return scripts + [("strokes/main_road.txt", main_road())]
 
 
 if __name__ == "__main__":

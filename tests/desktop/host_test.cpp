@@ -260,6 +260,17 @@ TEST_F(Host, TheTitlesArcadeButtonLeadsToTheArcadeScreenWhosePlayStartsARun) {
                       "running scene Scene \"HelloWorld\"(HelloWorld)"});
 }
 
+TEST_F(Host, TheMainRoadRunsFromTheTitleThroughAWonLevelOneBackToTheMap) {
+    const HostRun r = run(std::string("--headless --seed 1 --seconds 24 --touches '") + PLATECUT_RESOURCES +
+                          "/strokes/main_road.txt'");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    expectInOrder(r, {"running scene Scene(CStartLayer)", "running scene Scene(CSelectLevel)",
+                      "running scene Scene \"HelloWorld\"(HelloWorld)", "the level takes touches from now",
+                      "cut: level=1 left=50.0%", "cut: level=1 left=25.0%",
+                      "result: level=1 mode=classic outcome=won score=20000 stars=3 coins=140\n",
+                      "running scene Scene(CSelectLevel)"});
+}
+
 TEST_F(Host, TheMapOfASaveOfTwelveLevelsLocksTheButtonsFromFourteenOn) {
     // The account cache of a player who has scored levels 1 to 12.
     std::string zeros, scores;
