@@ -1,6 +1,7 @@
 // The soak: every shipped level in classic mode, and the arcade stages in arcade mode, played for
 // some seconds of game time with seeded random events (strokes across the plate and short ones on
-// it, taps, the pause menu opened and closed, the app sent to the background and back). After every
+// it, taps, props from the bag, the pause menu opened and closed, the app sent to the background and
+// back). After every
 // event and every frame of play it checks what must always hold:
 // - every creature stands on the plate that is kept (its centre at most 1 outside an edge), and the
 //   plate's outline does not cross itself;
@@ -25,7 +26,9 @@
 #include "GameApplication.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_default.h"
+#include "engine/ui/button.h"
 #include "game/b2Separator.h"
+#include "shop/CBuyLayer.h"
 #include "tests/Classes/stroke/stroke_fixture.h"
 
 namespace {
@@ -39,9 +42,12 @@ constexpr float kTwoPi = 6.2831853f;
 struct SoakRun {
     bool arcade = false;
     int index = 0;  // the level (classic) or the stage (arcade, from 0)
+    // A chained arcade run from the first stage: this many stages (all when more), each won in turn.
+    int chain = 0;
 };
 
 std::string describe(const SoakRun& run) {
+    if (run.chain) return "arcade_chain_" + std::to_string(run.chain);
     return (run.arcade ? "arcade_stage_" : "level_") + std::to_string(run.index);
 }
 
@@ -53,6 +59,7 @@ std::vector<SoakRun> runs() {
     if (which == "sample") {
         for (int level : {1, 5, 37, 73, 109, 145, 211, 250}) list.push_back({false, level});
         for (int stage = 0; stage < 3; ++stage) list.push_back({true, stage});
+        list.push_back({true, 0, 3});
         return list;
     }
     if (which != "all" && std::sscanf(which.c_str(), "%d-%d", &first, &last) != 2)
@@ -61,6 +68,7 @@ std::vector<SoakRun> runs() {
     for (int level = std::max(1, first); level <= std::min(kLevels, last); ++level)
         list.push_back({false, level});
     for (int stage = 0; stage < stages; ++stage) list.push_back({true, stage});
+    if (stages) list.push_back({true, 0, 1000});
     return list;
 }
 
@@ -106,7 +114,8 @@ float distanceToOutline(const HelloWorld* layer, const Vec2& at) {
 class Soak : public stroke_testing::StrokeTest, public ::testing::WithParamInterface<SoakRun> {
   protected:
     struct Tally {
-        int events = 0, strokes = 0, cuts = 0, taps = 0, pauses = 0, backgrounds = 0, ends = 0;
+        int events = 0, strokes = 0, cuts = 0, taps = 0, props = 0, pauses = 0, backgrounds = 0, ends = 0,
+            stages = 0;
     };
 
     // Every rule of the soak, checked now; `when` names the moment in a failure.
@@ -158,6 +167,13 @@ class Soak : public stroke_testing::StrokeTest, public ::testing::WithParamInter
         return {start, start + Vec2(unit(m_random) - 0.5f, unit(m_random) - 0.5f) * 120};
     }
 
+    // A tap at the middle of a node of the scene, whatever its parent.
+    void tapNode(const Node* node) {
+        if (!node) return;
+        const Node* parent = node->getParent();
+        harness().tap(parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition());
+    }
+
     // Runs `frames` frames, checking after each while the level lives.
     void play(int frames, const std::string& when) {
         for (int f = 0; f < frames; ++f) {
@@ -166,6 +182,59 @@ class Soak : public stroke_testing::StrokeTest, public ::testing::WithParamInter
             if (!layer) return;
             check(layer, when);
             if (HasFatalFailure()) return;
+        }
+    }
+
+    // Plays `frames` frames of random events on the running `layer`, checking after each event.
+    void soak(HelloWorld* layer, int frames, GameApplication& application) {
+        int frame = 0;
+        std::uniform_int_distribution<int> kind(0, 99), gap(10, 60);
+        while (frame < frames && runningLayer() == layer && !HasFatalFailure()) {
+            const int wait = gap(m_random);
+            play(wait, "walking before event " + std::to_string(m_tally.events));
+            frame += wait;
+            if (runningLayer() != layer || HasFatalFailure()) break;
+            const int what = kind(m_random);
+            const std::string when = "event " + std::to_string(m_tally.events);
+            ++m_tally.events;
+            if (what < 64) {
+                const int before = config()->m_iCutCount;
+                const std::vector<Vec2> stroke = randomStroke(layer);
+                m_lastEvent = when + ": a stroke from (" + std::to_string(stroke[0].x) + ", " +
+                              std::to_string(stroke[0].y) + ") to (" + std::to_string(stroke[1].x) + ", " +
+                              std::to_string(stroke[1].y) + ")";
+                drag(stroke);
+                ++m_tally.strokes;
+                m_tally.cuts += config()->m_iCutCount > before;
+            } else if (what < 75) {
+                const std::vector<Vec2> stroke = randomStroke(layer);
+                m_lastEvent = when + ": a tap";
+                harness().tap(stroke.front());
+                ++m_tally.taps;
+            } else if (what < 83) {
+                // The bag fans its props out; one of them, ready, locked or spent, is tapped.
+                const engine::Vector<engine::ui::Button*>& props = CBuyLayer::GetInstance()->GetPropBtns();
+                m_lastEvent = when + ": a prop";
+                tapNode(layer->getChildByName("m_pBagArm"));
+                play(30, when + " (the bag opening)");
+                if (runningLayer() == layer && !HasFatalFailure() && !props.empty()) {
+                    std::uniform_int_distribution<size_t> which(0, props.size() - 1);
+                    tapNode(props.at(which(m_random)));
+                }
+                ++m_tally.props;
+            } else if (what < 92) {
+                m_lastEvent = when + ": a pause";
+                layer->onPauseClicked(nullptr);
+                play(20, when + " (paused)");
+                if (runningLayer() == layer) layer->onPauseClicked(nullptr);
+                ++m_tally.pauses;
+            } else {
+                m_lastEvent = when + ": the background and back";
+                application.applicationDidEnterBackground();
+                application.applicationWillEnterForeground();
+                ++m_tally.backgrounds;
+            }
+            if (runningLayer() == layer) check(layer, when);
         }
     }
 
@@ -184,8 +253,10 @@ TEST_P(Soak, EveryRuleHoldsAfterEveryEvent) {
     const std::string filesBefore = listing(roots);
     const char* asked = std::getenv("PLATECUT_SOAK_SECONDS");
     const float seconds = asked ? std::strtof(asked, nullptr) : 20.f;
-    m_random.seed(static_cast<unsigned>(run.index * 2 + run.arcade));
+    m_random.seed(run.chain ? 7919u : static_cast<unsigned>(run.index * 2 + run.arcade));
     GameApplication application;
+    // Props in stock, so that the bag's buttons start them.
+    config()->m_vPropNum.assign(3, 5);
 
     HelloWorld* layer = nullptr;
     if (run.arcade) {
@@ -203,53 +274,42 @@ TEST_P(Soak, EveryRuleHoldsAfterEveryEvent) {
     m_savedCoins = engine::UserDefault::getInstance()->getIntegerForKey("bestjinbi");
     check(layer, "at the build");
     const int frames = static_cast<int>(seconds / harness().dt());
-    int frame = 0;
-    std::uniform_int_distribution<int> kind(0, 99), gap(10, 60);
-    while (frame < frames && runningLayer() == layer && !HasFatalFailure()) {
-        const int wait = gap(m_random);
-        play(wait, "walking before event " + std::to_string(m_tally.events));
-        frame += wait;
-        if (runningLayer() != layer || HasFatalFailure()) break;
-        const int what = kind(m_random);
-        const std::string when = "event " + std::to_string(m_tally.events);
-        ++m_tally.events;
-        if (what < 70) {
-            const int before = config()->m_iCutCount;
-            const std::vector<Vec2> stroke = randomStroke(layer);
-            m_lastEvent = when + ": a stroke from (" + std::to_string(stroke[0].x) + ", " +
-                          std::to_string(stroke[0].y) + ") to (" + std::to_string(stroke[1].x) + ", " +
-                          std::to_string(stroke[1].y) + ")";
-            drag(stroke);
-            ++m_tally.strokes;
-            m_tally.cuts += config()->m_iCutCount > before;
-        } else if (what < 82) {
-            const std::vector<Vec2> stroke = randomStroke(layer);
-            m_lastEvent = when + ": a tap";
-            harness().tap(stroke.front());
-            ++m_tally.taps;
-        } else if (what < 92) {
-            m_lastEvent = when + ": a pause";
-            layer->onPauseClicked(nullptr);
-            play(20, when + " (paused)");
-            if (runningLayer() == layer) layer->onPauseClicked(nullptr);
-            ++m_tally.pauses;
-        } else {
-            m_lastEvent = when + ": the background and back";
-            application.applicationDidEnterBackground();
-            application.applicationWillEnterForeground();
-            ++m_tally.backgrounds;
+    if (run.chain) {
+        // Each stage is played and, unless it ended by itself, won; a won stage brings the next after
+        // its skip. A lost stage ends the run.
+        const int stages = std::min(run.chain, static_cast<int>(config()->m_vArcadeLevels.size()));
+        for (int stage = 0; stage < stages && !HasFatalFailure(); ++stage) {
+            soak(layer, frames, application);
+            if (HasFatalFailure()) break;
+            if (runningLayer() == layer && !layer->m_bLevelOver) {
+                // A stage is won in play, never under the pause menu.
+                if (Node* overlay = layer->getChildByName("tapToPlay")) layer->backGameFromPause(overlay);
+                layer->GameSuccees(true);
+            }
+            HelloWorld* next = runningLayer() != layer ? runningLayer() : nullptr;
+            for (int f = 0; f * harness().dt() < 8 && !next; ++f) {
+                harness().frame();
+                if (runningLayer() && runningLayer() != layer) next = runningLayer();
+            }
+            if (!next) break;  // the run is over: lost, or cleared
+            ++m_tally.stages;
+            layer = next;
+            m_ended = false;
+            m_lastArea = 1e18;
+            check(layer, "at the build of stage " + std::to_string(stage + 2));
         }
-        if (runningLayer() == layer) check(layer, when);
+    } else {
+        soak(layer, frames, application);
     }
     EXPECT_EQ(listing(roots), filesBefore) << "files under the resource folders changed";
     const double left = layer && runningLayer() == layer && layer->m_fInitArea > 0
                             ? polygonArea(layer->m_vShapePoints) / layer->m_fInitArea * 100
                             : -1;
     std::printf(
-        "soak-row: %-16s level=%-3d events=%-3d strokes=%-3d cuts=%-3d taps=%-3d pauses=%-2d "
-        "backgrounds=%-2d ended=%d left=%.1f%% creatures=%d %s\n",
+        "soak-row: %-16s level=%-3d events=%-3d strokes=%-3d cuts=%-3d taps=%-3d props=%-2d pauses=%-2d "
+        "backgrounds=%-2d ended=%d stages=%-2d left=%.1f%% creatures=%d %s\n",
         describe(run).c_str(), config()->m_iCurrentLevel, m_tally.events, m_tally.strokes, m_tally.cuts,
-        m_tally.taps, m_tally.pauses, m_tally.backgrounds, m_tally.ends, left,
+        m_tally.taps, m_tally.props, m_tally.pauses, m_tally.backgrounds, m_tally.ends, m_tally.stages, left,
         runningLayer() == layer ? static_cast<int>(layer->m_vAnimals.size()) : -1,
         HasFailure() ? "FAILED" : "ok");
 }
