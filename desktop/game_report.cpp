@@ -28,6 +28,7 @@ void GameReport::remember(const HelloWorld* layer) {
     m_refusedChords = layer->m_iRefusedChords;
     m_deadAnimal = layer->m_pDeadAnimal.get();
     m_paused = pauseMenuOpen(layer);
+    m_revived = layer->m_bWaitTapToPlay;
     m_props = CConfig::GetInstance()->m_vPropNum;
 }
 
@@ -61,6 +62,8 @@ std::string GameReport::afterFrame(const HelloWorld* layer) {
         if (props[i] < m_props[i])
             lines += engine::formatString("prop: level=%d used=%s left=%d\n", level, propName(i), props[i]);
     }
+    if (layer->m_bWaitTapToPlay && !m_revived)
+        lines += engine::formatString("revived: level=%d play goes on at the next tap\n", level);
     const bool paused = pauseMenuOpen(layer);
     if (paused != m_paused)
         lines += engine::formatString("%s: level=%d\n", paused ? "pause" : "resume", level);

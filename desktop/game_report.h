@@ -6,6 +6,7 @@
 //   "steel: ..."    a stroke stopped by steel;
 //   "through: ..."  a stroke through a creature (the level is lost, or a life with it);
 //   "prop: ..."     a prop used, and how many of it are left;
+//   "revived: ..."  play given back after a revival, waiting for a tap;
 //   "pause: ..." / "resume: ..."  the pause menu opened and closed;
 //   "result: ..."   the level won or finally lost, once.
 
@@ -35,6 +36,7 @@ class GameReport {
     int m_refusedChords = 0;
     const engine::Node* m_deadAnimal = nullptr;
     bool m_paused = false;
+    bool m_revived = false;
     std::vector<int> m_props;
     bool m_resultTold = false;
 };

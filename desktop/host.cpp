@@ -11,6 +11,7 @@
 #include "Application.h"
 #include "desktop/game_report.h"
 #include "desktop/game_summary.h"
+#include "desktop/video_stand_in.h"
 #include "desktop/host_screen.h"
 #include "desktop/java_side.h"
 #include "desktop/level_check.h"
@@ -247,6 +248,7 @@ int runHost(const HostOptions& options) {
     std::string lastScene;
     std::string rejection;  // why the level of --level cannot be played
     GameReport report;
+    VideoStandIn videos;
     for (long frame = 0; untilClosed || frame < frames; ++frame) {
         const double now = frame * kFrameSeconds;
         if (screen && !screen->pollEvents(touch)) {
@@ -291,6 +293,7 @@ int runHost(const HostOptions& options) {
         }
         if (screen) screen->present();
 
+        if (options.watchVideos) videos.afterFrame(now + kFrameSeconds);
         const std::string lines = report.afterFrame(CConfig::GetInstance()->m_pGameLayer);
         if (!lines.empty()) std::fputs(lines.c_str(), stdout);
         engine::Scene* running = director->getRunningScene();

@@ -109,6 +109,8 @@ bool parseOptions(const std::vector<std::string>& arguments, HostOptions& option
             options.dumpTree = true;
         } else if (argument == "--no-java") {
             options.useJava = false;
+        } else if (argument == "--watch-videos") {
+            options.watchVideos = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (auto taker = withValue.find(argument); taker != withValue.end()) {
@@ -165,6 +167,8 @@ std::string usage() {
            "                        once the title is up, the stand-in Facebook plug-in logs in by\n"
            "                        itself as player ID (digits) called NAME; needs the Java side\n"
            "  --no-java             do not start a Java machine even when one is built in\n"
+           "  --watch-videos        rewarded videos are always ready, and one the game shows is\n"
+           "                        watched to its end a second later (a revival, a video bonus)\n"
            "  --help                this text\n";
 }
 

@@ -33,6 +33,7 @@ struct HostOptions {
     // "ID:NAME": the stand-in Facebook plug-in logs in by itself as this player once the title is up.
     std::string facebookLogin;
     bool useJava = true;
+    bool watchVideos = false;  // the stand-in video network of video_stand_in.h
     bool help = false;
 };
 
