@@ -25,6 +25,7 @@ Node* Node::create() {
 }
 
 Node::~Node() {
+    fireExitWatches();
     // Children outlive nothing of ours: drop their back pointers before releasing them.
     for (Node* child : m_children) child->m_parent = nullptr;
     m_children.clear();
@@ -325,6 +326,31 @@ void Node::onExit() {
     Vector<Node*> children = m_children;
     for (Node* child : children)
         if (child->m_parent == this) child->onExit();
+    fireExitWatches();
+}
+
+int Node::watchExit(std::function<void()> gone) {
+    m_exitWatches.emplace_back(++m_lastWatchId, std::move(gone));
+    return m_lastWatchId;
+}
+
+void Node::unwatchExit(int id) {
+    for (auto it = m_exitWatches.begin(); it != m_exitWatches.end(); ++it) {
+        if (it->first == id) {
+            m_exitWatches.erase(it);
+            return;
+        }
+    }
+}
+
+void Node::fireExitWatches() {
+    // One at a time, each taken out before it runs, so a watch may take back another that has not
+    // run yet.
+    while (!m_exitWatches.empty()) {
+        std::function<void()> gone = std::move(m_exitWatches.front().second);
+        m_exitWatches.erase(m_exitWatches.begin());
+        if (gone) gone();
+    }
 }
 
 void Node::cleanup() {

@@ -13,9 +13,14 @@
 //   ignored for positioning (layers and scenes). The rotation turns the x axis by the Y rotation and
 //   the y axis by the X rotation; both equal the node's rotation unless skewed by rotation.
 // - Opacity and colour cascade: a node shows its own value times its parent's shown value.
+// - An exit watch is called once: when the node leaves the running scene after having entered it,
+//   or when it is destroyed, whichever comes first. Watches are not children: they leave the scene
+//   graph as it is. A watch taken back before that is never called.
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
@@ -231,6 +236,12 @@ class Node : public Ref {
     // Sets position and rotation without telling the attachment (for the physics step).
     void setPositionAndRotationFromAttachment(const Vec2& position, float rotation);
 
+    // --- exit watches
+    // Adds a watch that calls `gone` once (see the promises above); the id takes it back.
+    int watchExit(std::function<void()> gone);
+    // Takes the watch `id` back without calling it; an id that fired or is unknown does nothing.
+    void unwatchExit(int id);
+
     // Where this node stands in the last traversal order (for touch priority); larger is on top.
     unsigned long getTraversalOrder() const { return m_traversalOrder; }
     void setTraversalOrder(unsigned long order) { m_traversalOrder = order; }
@@ -279,6 +290,13 @@ class Node : public Ref {
     NodeAttachment* m_physicsAttachment = nullptr;
     unsigned long m_traversalOrder = 0;
     mutable AxisTurn m_axisTurn;
+
+  private:
+    // Calls and drops every exit watch.
+    void fireExitWatches();
+
+    std::vector<std::pair<int, std::function<void()>>> m_exitWatches;
+    int m_lastWatchId = 0;
 };
 
 }  // namespace engine

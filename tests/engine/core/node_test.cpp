@@ -270,6 +270,52 @@ TEST(Node, EnterAndExitFollowTheRunningScene) {
     EXPECT_TRUE(life.has("late:destroyed"));
 }
 
+TEST(Node, AnExitWatchRunsOnceWhenTheNodeLeavesTheStageOrIsDestroyedUnlessTakenBack) {
+    Harness h;
+    std::vector<std::string> calls;
+    auto* scene = Scene::create();
+    h.runScene(scene);
+
+    // Leaving the stage, with its parent or alone; the node's children are not changed by a watch.
+    RefPtr<Node> parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent);
+    child->watchExit([&] { calls.push_back("child"); });
+    parent->watchExit([&] { calls.push_back("parent"); });
+    const int taken = parent->watchExit([&] { calls.push_back("taken back"); });
+    parent->unwatchExit(taken);
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    parent->removeFromParent();
+    EXPECT_EQ(calls, (std::vector<std::string>{"child", "parent"}));
+    scene->addChild(parent);
+    parent->removeFromParent();
+    EXPECT_EQ(calls.size(), 2u) << "once only";
+
+    // Destroyed without having entered.
+    calls.clear();
+    Node* never = Node::create();
+    never->retain();
+    never->watchExit([&] { calls.push_back("destroyed"); });
+    h.frame();
+    EXPECT_TRUE(calls.empty());
+    never->release();
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroyed"}));
+
+    // A watch that takes back another one that has not run yet.
+    calls.clear();
+    Node* node = Node::create();
+    scene->addChild(node);
+    int second = 0;
+    node->watchExit([&] {
+        calls.push_back("first");
+        node->unwatchExit(second);
+    });
+    second = node->watchExit([&] { calls.push_back("second"); });
+    node->removeFromParent();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+}
+
 TEST(View, DesignResolutionPolicies) {
     Harness h;
     struct Case {
