@@ -37,6 +37,7 @@ CConfig::CConfig() {
     m_iCurrentLevel = GetRandom(1, 250);
     m_iFailScreenCount = 1;
     m_fFitScale = fitScale();
+    m_fScreenRatio = screenRatio();
     m_iAdCounter = 0;
     m_iGameMode = ENM_MODE_CLASSIC;
     OnLoadData();
@@ -58,6 +59,12 @@ float CConfig::fitScale() {
     if (static_cast<int>(widthRatio) != 1) scale = widthRatio;
     if (static_cast<int>(heightRatio) != 1) scale = heightRatio;
     return scale;
+}
+
+float CConfig::screenRatio() {
+    Director* director = Director::getInstance();
+    const float window = director->getWinSize().width;
+    return window > 0 ? director->getVisibleSize().width / window : 1.0f;
 }
 
 float CConfig::getRateUI() {

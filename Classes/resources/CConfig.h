@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "CSceneRef.h"
 #include "engine/base/geometry.h"
 #include "engine/base/vector.h"
 #include "engine/scene/layer.h"
@@ -228,6 +229,13 @@ class CConfig : public engine::Layer {
     int m_iArcadeIndex = 0;
     // The level-map page nodes preloaded by the loading scene (retained).
     engine::Vector<engine::Node*> m_vLevelNodes;
+    // The layer that has the player's attention: the coin-shop panel stands here while it is open
+    // and gives back the one it found when it goes. Null once that layer has left the stage.
+    CSceneRef<engine::Layer> m_pModalLayer;
+    // The coin-shop panel is open.
+    bool m_bShopOpen = false;
+    // The visible share of the design width (1 without a design area); scales the panel's props.
+    float m_fScreenRatio = 1.0f;
 
   protected:
     CConfig();
@@ -236,6 +244,8 @@ class CConfig : public engine::Layer {
   private:
     // The visible fraction of the cropped side of the design area, or 1.
     static float fitScale();
+    // The visible share of the design width, or 1.
+    static float screenRatio();
     // The level table, read once and kept while the file found for it stays the same one (same
     // path, size and modification time).
     const GCCsvHelper& levelTable();

@@ -18,6 +18,7 @@
 #include "engine/scene/transition.h"
 #include "engine/ui/button.h"
 #include "net/CSNSManager.h"
+#include "resources/CConfig.h"
 #include "ui/CSelectLevel.h"
 #include "ui/UIDailyDialogLayer.h"
 #include "ui/UIGameModeLayer.h"
@@ -63,6 +64,7 @@ CStartLayer::~CStartLayer() {
 
 bool CStartLayer::init() {
     if (!CBaseLayer::init()) return false;
+    CConfig::GetInstance()->m_iSceneId = 1;
     SoundManager::sharedSoundManager()->PauseMusic();
     if (Sprite* background = Sprite::create("res/ui_mainbg.png")) {
         background->setPosition(320, 480);

@@ -8,8 +8,8 @@
 // The first title layer of a run also does the online services' start-up: the cached login
 // settings, the carrying of the old progress key "bestScore" into the player's record, the service
 // client with the product code, and the current level from the record. `bFirstStart` says these
-// are still due; destroying a title layer clears it. Every title sets the highest offered level.
-// Main thread only.
+// are still due; destroying a title layer clears it. Every title sets the highest offered level and
+// marks itself as the screen last entered (CConfig m_iSceneId 1). Main thread only.
 
 #include <array>
 #include <cstdint>

@@ -219,6 +219,12 @@ INSTANTIATE_TEST_SUITE_P(Records, TitleMigration,
                                                          false},  // all passed: 250, not 251
                                            MigrationCase{0, 0, 0, 1, false}));
 
+TEST_F(TitleScreen, MarksItselfAsTheScreenLastEntered) {
+    CConfig::GetInstance()->m_iSceneId = 2;
+    enter();
+    EXPECT_EQ(CConfig::GetInstance()->m_iSceneId, 1);
+}
+
 TEST_F(TitleScreen, TheFirstTitleLoadsTheLoginSettingsAndStartsTheServiceClient) {
     engine::UserDefault::getInstance()->setStringForKey("sns_bSNSEmail", "player@example.org");
     CSNSManager::GetInstance()->setIsTest(true);
