@@ -15,6 +15,12 @@
   "model" whose children place the parts of every slot; the list of slots (480 x 535 from (65, 170))
   lies inside the board, so the clip window and the board agree at any UI scale. The slot pictures,
   the glyph sheet "ui_res/number.png" ("/" and the digits in 45 x 65 cells) and the warnings.
+- The second coin-shop panel, the result row, the spotlight, the whales' bubbles and the
+  purchase-status panel: their pictures under "Images/", and their frames in one sheet
+  "plist/shop_panel.plist" with "plist/shop_panel.png" (the spotlight's hole "yuan.png" and the
+  bubble are discs, so the clip's alpha threshold cuts them round). The loading sea's strip is 640
+  wide, so its two strips scroll without a gap.
+- "Animal/ani_wahle.ExportJson": the whale, with its swim (0), turn (1) and spout (2) movements.
 - Sounds: one silent MPEG frame under each ".mp3" name and a short silent WAV (the audio engine only
   records what is played).
 Run from anywhere; the output is committed, so the build never runs this.
@@ -76,6 +82,56 @@ PICTURES = (
     [(f"qiege/wave/bg_wave{t}_{v}.png", 672, 960, fill if v == 0 else fill[:3] + (120,))
      for t, fill in enumerate(WAVE_COLOURS) for v in (0, 1)]
 )
+
+# The pictures of the panels that no screen opens yet.
+PANEL_PICTURES = (
+    [
+        ("Images/shangcheng_bg.png", 640, 960, (60, 120, 170, 255)),
+        ("Images/shangcheng_buzhu.png", 460, 160, (250, 220, 170, 255)),
+        ("Images/game_loading_bg_3.png", 640, 300, (30, 90, 150, 255)),
+        ("Images/game_loading_bg_4.png", 640, 120, (60, 140, 200, 200)),
+        ("Images/guider/wait.png", 200, 200, (230, 200, 120, 255)),
+        ("Images/guider/cheer.png", 200, 200, (250, 210, 90, 255)),
+        ("Images/guider/frame.png", 256, 220, (245, 235, 210, 255)),  # stretched to 512 wide
+        ("Images/guider/buytip.png", 400, 80, (120, 90, 60, 255)),
+        ("Images/guider/processing.png", 260, 60, (120, 90, 60, 255)),
+        ("Images/guider/successful.png", 300, 60, (60, 150, 60, 255)),
+        ("Images/guider/waitcircle.png", 60, 60, (90, 90, 200, 255)),
+        ("Images/guider/choose.png", 300, 80, (200, 120, 60, 255)),
+        ("Images/guider/Already.png", 300, 80, (150, 150, 150, 255)),
+        ("Images/guider/buy.png", 240, 90, (110, 200, 90, 255)),
+        ("Images/guider/restore.png", 240, 90, (90, 160, 220, 255)),
+    ] +
+    [(f"Images/Unlock_{level}.png", 460, 160, (250, 230, 180, 255)) for level in (22, 17, 10)]
+)
+
+# The frames of "plist/shop_panel.plist": (name, width, height, fill, round).
+GOLD, GREEN, BLUE = (250, 200, 40, 255), (110, 200, 90, 255), (70, 140, 220, 255)
+PANEL_FRAMES = (
+    [("game_golden_1.png", 48, 48, GOLD, True),
+     ("btn_home_1.png", 80, 80, (200, 90, 90, 255), False),
+     ("btn_home_2.png", 80, 80, (170, 70, 70, 255), False)] +
+    [(f"shangcheng_{prop}{look}.png", 400, 110, fill, False)
+     for prop, colour in (("dianju", (240, 150, 40)), ("qiqiu", (235, 110, 170)), ("shalou", (80, 160, 230)))
+     for look, fill in (("", colour + (255,)), ("1", tuple(c * 4 // 5 for c in colour) + (255,)),
+                        ("3", GREY))] +
+    [("shangcheng_shiping.png", 400, 100, (230, 80, 80, 255), False),
+     ("shangcheng_shiping2.png", 400, 100, (190, 60, 60, 255), False),
+     ("shangcheng_1000.png", 120, 60, GOLD, False),
+     ("goumai.png", 160, 80, GREEN, False), ("goumai2.png", 160, 80, (90, 170, 70, 255), False),
+     ("btn_level_1.png", 160, 80, BLUE, False), ("btn_level_2.png", 160, 80, (50, 110, 190, 255), False),
+     ("btn_choose_1.png", 160, 80, (240, 170, 60, 255), False),
+     ("btn_choose_2.png", 160, 80, (210, 140, 40, 255), False),
+     ("yuan.png", 128, 128, (255, 255, 255, 255), True),
+     ("shayubo.png", 64, 64, (200, 230, 255, 200), True)]
+)
+PANEL_SHEET_WIDTH = 512
+
+WHALE = {"armatures": [{"boundingBox": [-120, -50, 240, 100], "bones": ["body", "tail"], "movements": [
+    {"name": "swim", "frames": 24, "frameRate": 24, "loop": True},
+    {"name": "turn", "frames": 24, "frameRate": 24, "loop": True},
+    {"name": "spout", "frames": 42, "frameRate": 24, "loop": False},
+]}]}
 
 # The bitmap font.
 FONT = "plist/velmarinto"
@@ -148,6 +204,33 @@ def shop_scene():
     return (json.dumps(data, indent=2) + "\n").encode("ascii")
 
 
+def panel_sheet():
+    """The sheet of PANEL_FRAMES packed in shelves, and its picture."""
+    rects, x, y, shelf = {}, 0, 0, 0
+    for name, width, height, _, _ in PANEL_FRAMES:
+        if x + width > PANEL_SHEET_WIDTH:
+            x, y, shelf = 0, y + shelf, 0
+        rects[name] = (x, y, width, height)
+        x, shelf = x + width, max(shelf, height)
+    sheet_height = y + shelf
+    canvas = [[(0, 0, 0, 0)] * PANEL_SHEET_WIDTH for _ in range(sheet_height)]
+    for name, width, height, fill, disc in PANEL_FRAMES:
+        left, top = rects[name][:2]
+        border = tuple(max(0, c - 60) for c in fill[:3]) + (fill[3],)
+        for j in range(height):
+            for i in range(width):
+                if disc:
+                    dx, dy = i + 0.5 - width / 2, j + 0.5 - height / 2
+                    inside = dx * dx + dy * dy <= (width / 2) ** 2
+                    canvas[top + j][left + i] = fill if inside else (0, 0, 0, 0)
+                else:
+                    edge = i < 2 or j < 2 or i >= width - 2 or j >= height - 2
+                    canvas[top + j][left + i] = border if edge else fill
+    frames = {name: {"rect": list(rect)} for name, rect in rects.items()}
+    text = (json.dumps({"texture": "shop_panel.png", "frames": frames}, indent=2) + "\n").encode("ascii")
+    return text, png_of(PANEL_SHEET_WIDTH, sheet_height, lambda i, j: canvas[j][i])
+
+
 def silent_mp3():
     # One MPEG-1 Layer III frame (128 kbit/s, 44.1 kHz, joint stereo) of zeroed side information and
     # main data: a decoder plays it as 26 ms of silence.
@@ -174,6 +257,12 @@ def main():
     write("plist/game_bg.png", png_of(SEA_W, SEA_H, sea_pixel))
     write("ui_facebook/UIPurchaseLayer.csb", purchase_scene())
     write("shop1.csb", shop_scene())
+    for path, width, height, fill in PANEL_PICTURES:
+        write(path, png(width, height, fill))
+    sheet, picture = panel_sheet()
+    write("plist/shop_panel.plist", sheet)
+    write("plist/shop_panel.png", picture)
+    write("Animal/ani_wahle.ExportJson", (json.dumps(WHALE, indent=1) + "\n").encode("ascii"))
     for path in SOUNDS:
         write(path, silent_wav() if path.endswith(".wav") else silent_mp3())
 

@@ -21,21 +21,31 @@
 // succession always end where the last one sends the buttons.
 // Sea scenery: two swaying wave pictures of the theme and an endless stream of fish (InitBackGround,
 // NewOneFish), the background switch and the scrolling failure sea.
+// Pieces that no screen opens yet: the result button row (InitBtn), the spotlight of the revive
+// pop-up (SeeUnityLater), the whale show with its bubble trail (BigFishOnce, Paopao), the loading
+// screen's sea (LoadingAction) and the purchase-status panel (BuyLayer and its three states). The
+// nodes they keep are CSceneRefs: each reads null once its node has left the stage, so a show or a
+// state change after its screen is gone does nothing.
 //
 // The class spans one file per behaviour: CBuyLayer.cpp (the object and small node helpers),
 // CBuyLayer_bar.cpp (building, taps, fan-out and fold), CBuyLayer_props.cpp (prop starts, rings,
 // ends, pause and drop), CBuyLayer_tips.cpp (locked tip, count labels, dimming layer),
-// CBuyLayer_topbar.cpp (top bar) and CBuyLayer_sea.cpp (scenery). Main thread only.
+// CBuyLayer_topbar.cpp (top bar), CBuyLayer_sea.cpp (scenery and the loading sea),
+// CBuyLayer_result.cpp (result row and spotlight), CBuyLayer_whale.cpp (whales and bubbles) and
+// CBuyLayer_status.cpp (purchase-status panel). Main thread only.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "CSceneRef.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/base/vector.h"
 #include "engine/scene/layer.h"
 #include "shop/CPropBarGame.h"
+
+class CSwallowTouchLayer;
 
 namespace engine {
 class Label;
@@ -62,6 +72,8 @@ class CBuyLayer : public engine::Layer {
 
     // Puts `game` in place of what the bar asks of the running game (null restores the default).
     void SetPropGame(std::unique_ptr<CPropBarGame> game);
+    // What the bar asks of the running game; never null.
+    CPropBarGame* GetPropGame() const { return m_pGame.get(); }
 
     // Purchase hook; does nothing.
     void SucceedCallBack(bool ok, int kind);
@@ -126,6 +138,8 @@ class CBuyLayer : public engine::Layer {
         kTagReplay = 1107,
         kTagLevelMap = 1108,
         kTagBack = 1109,
+        kTagStatusBuy = 1110,
+        kTagStatusRestore = 1111,
         kTagMainMenu = 1112,
     };
     // The tag of the level map's button layer.
@@ -166,6 +180,58 @@ class CBuyLayer : public engine::Layer {
     float m_fSeaMoveTime = 0;
     float m_fSeaMoveTime1 = 0;
 
+    // --- result row and spotlight
+    // The result button row on `node`: shop (1106), replay (1107) showing the current level and
+    // level map (1108), all handled by onBtnBackClick.
+    void InitBtn(engine::Node* node);
+    // A dark veil over m_pSpotLayer with a hole at m_vSpotPos that opens up; gone after 1 s. Nothing
+    // without a spot layer.
+    void SeeUnityLater();
+    // The node the spotlight goes on and the hole's place on it (set by the game's revive pop-up).
+    CSceneRef<engine::Node> m_pSpotLayer;
+    engine::Vec2 m_vSpotPos;
+    // The spotlight on show, and the node of the last result row.
+    CSceneRef<CSwallowTouchLayer> m_pSpotSwallow;
+    CSceneRef<engine::Node> m_pResultNode;
+
+    // --- whale show
+    // Starts the show on `node`: a bubble layer on it, then crossing after crossing of whales at z
+    // `z` for as long as the node stays on the stage.
+    void BigFishOnce(engine::Node* node, int z);
+    // One crossing on `node`: one whale in a random direction, or two, the first swimming left and
+    // the second right in another lane. Lanes are 80 points apart: ten when `z` is 0, else three.
+    void BigFish(engine::Node* node, int z);
+    // A trail of bubbles from `position` on the bubble layer, a new one every 0.1 s to the right (to
+    // the left for kind 2) until the layer is cleared; only while the show's z is 0.
+    void Paopao(const engine::Vec2& position, int kind);
+    // The bubble after `bubble`.
+    void Move(engine::Node* bubble);
+    // The show's node and bubble layer, its z (also its mode) and its number of lanes.
+    CSceneRef<engine::Node> m_pWhaleNode;
+    CSceneRef<engine::Layer> m_pWhaleLayer;
+    int m_iWhaleZ = 0;
+    int m_iWhaleLanes = 3;
+
+    // --- loading sea
+    // The loading screen's sea on `node`: a bobbing base picture (lower on the title) with two strips
+    // that scroll right at 64 points per second without a gap.
+    void LoadingAction(engine::Node* node);
+    // The end of a strip's lap: back to x -640; the first strip then takes the endless 20 s laps.
+    void ActionLater(engine::Node* strip);
+    // 10 until the first strip's first lap ends, then 20.
+    float m_fLoadingSeaTime = 0;
+
+    // --- purchase-status panel
+    // A swallowing panel on `node` with the pictures of the three states and a menu of buy (1110),
+    // restore (1111, hidden) and back (1109, which removes the panel).
+    void BuyLayer(engine::Node* node);
+    // Show the pieces of a purchase to be made, one in progress and one done.
+    void setStatusReady();
+    void setStatusWait();
+    void setStatusSuccess();
+    // The panel on show.
+    CSceneRef<CSwallowTouchLayer> m_pStatusPanel;
+
   protected:
     CBuyLayer();
     ~CBuyLayer() override;
@@ -199,8 +265,16 @@ class CBuyLayer : public engine::Layer {
     void dropRunning(engine::ui::Button* button, float y, const char* tickKey);
     // Runs `step` after `seconds` on `node`.
     static void after(engine::Node* node, float seconds, std::function<void()> step);
-    // The sea's end of a lap, shared by ActionLater1 and ActionLater2 (`lapEnd` ends the next laps).
-    void endSeaLap(engine::Node* strip, float& lapTime, void (CBuyLayer::*lapEnd)(engine::Node*));
+    // The end of a lap of the failure or loading sea: back to the left; while `lapTime` says the first
+    // lap, it becomes `fullLap` and the strip takes endless laps of that length (`lapEnd` ends them).
+    void endSeaLap(engine::Node* strip, float& lapTime, float fullLap,
+                   void (CBuyLayer::*lapEnd)(engine::Node*));
+    // One whale of a crossing on `node` in `lane`; the `last` one starts the next crossing.
+    void swimWhale(engine::Node* node, int z, int lane, float scale, bool right, bool last);
+    // A whale's end: the bubbles go, the last whale starts the next crossing, the whale goes.
+    void whaleArrived(engine::Node* whale, bool last);
+    // Shows a status column: 0 ready, 1 wait, 2 success.
+    void showStatus(int column);
 
     engine::Vector<engine::Label*> m_vPropNumLabels;
     // The game layer the bar stands on (not retained: the bar lives on it).

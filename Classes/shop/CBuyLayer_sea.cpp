@@ -1,5 +1,5 @@
-// The sea behind the play field: swaying waves, the fish stream, the background switch and the
-// scrolling failure sea. Positions are in the 640 x 960 design space.
+// The sea behind the play field: swaying waves, the fish stream, the background switch, the
+// scrolling failure sea and the loading screen's sea. Positions are in the 640 x 960 design space.
 #include "engine/actions/action.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
@@ -19,6 +19,8 @@ constexpr float kLeftEdge = -150;
 constexpr float kSwimTime = 6;
 constexpr float kSeaWidth = 640;
 constexpr float kFullLap = 40;
+constexpr float kLoadingLap = 20;
+constexpr int kTitleScene = 1;
 
 // The sheet of the "game_bg_%d_%d.png" frames; adding it again does nothing.
 void loadSeaFrames() {
@@ -135,19 +137,48 @@ Node* CBuyLayer::BoLang(Node* node, int n, int x) {
 
 void CBuyLayer::ActionLater2(Node* strip) {
     log("========tag2:%d", strip->getTag());
-    endSeaLap(strip, m_fSeaMoveTime, &CBuyLayer::ActionLater2);
+    endSeaLap(strip, m_fSeaMoveTime, kFullLap, &CBuyLayer::ActionLater2);
 }
 
 void CBuyLayer::ActionLater1(Node* strip) {
-    endSeaLap(strip, m_fSeaMoveTime1, &CBuyLayer::ActionLater1);
+    endSeaLap(strip, m_fSeaMoveTime1, kFullLap, &CBuyLayer::ActionLater1);
 }
 
-void CBuyLayer::endSeaLap(Node* strip, float& lapTime, void (CBuyLayer::*lapEnd)(Node*)) {
+void CBuyLayer::LoadingAction(Node* node) {
+    if (!node) return;
+    Sprite* base = Sprite::create("Images/game_loading_bg_3.png");
+    if (!base) return;
+    base->setAnchorPoint(Vec2(0, 0));
+    base->setPosition(0, CConfig::GetInstance()->m_iSceneId == kTitleScene ? -120 : -10);
+    node->addChild(base, 2);
+    base->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.5f, Vec2(0, 10)), MoveBy::create(0.5f, Vec2(0, -10)))));
+    Sprite* strips[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        strips[i] = Sprite::create("Images/game_loading_bg_4.png");
+        if (!strips[i]) return;
+        strips[i]->setAnchorPoint(Vec2(0, 0));
+        strips[i]->setPosition(-kSeaWidth * i, 0);
+        base->addChild(strips[i], 1);
+    }
+    m_fLoadingSeaTime = kLoadingLap / 2;
+    auto lapEnd = [this](Node* strip) { ActionLater(strip); };
+    strips[0]->runAction(
+        Sequence::create(MoveTo::create(m_fLoadingSeaTime, Vec2(kSeaWidth, 0)), CallFuncN::create(lapEnd)));
+    strips[1]->runAction(RepeatForever::create(
+        Sequence::create(MoveTo::create(kLoadingLap, Vec2(kSeaWidth, 0)), CallFuncN::create(lapEnd))));
+}
+
+void CBuyLayer::ActionLater(Node* strip) {
+    endSeaLap(strip, m_fLoadingSeaTime, kLoadingLap, &CBuyLayer::ActionLater);
+}
+
+void CBuyLayer::endSeaLap(Node* strip, float& lapTime, float fullLap, void (CBuyLayer::*lapEnd)(Node*)) {
     strip->setPosition(-kSeaWidth, 0);
     // Only the first lap is short; from then on a strip's own endless run carries it.
-    if (lapTime >= kFullLap - 1) return;
-    lapTime = kFullLap;
+    if (lapTime >= fullLap - 1) return;
+    lapTime = fullLap;
     strip->runAction(RepeatForever::create(
-        Sequence::create(MoveTo::create(kFullLap, Vec2(kSeaWidth, 0)),
+        Sequence::create(MoveTo::create(fullLap, Vec2(kSeaWidth, 0)),
                          CallFuncN::create([this, lapEnd](Node* node) { (this->*lapEnd)(node); }))));
 }

@@ -148,13 +148,15 @@ void CBuyLayer::onBtnBackClick(Ref* sender) {
         case kTagLevelMap:
             fadeTo(CSelectLevel::createScene());
             break;
+        case kTagBack:
+            if (m_pStatusPanel) m_pStatusPanel->removeFromParent();
+            break;
         case kTagMainMenu:
             blockRunningScene();
             fadeTo(CStartLayer::createScene());
             break;
         default:
-            // The purchase-status panel's back (1109), buy (1110) and restore (1111) end here until
-            // that panel exists.
+            // The purchase-status panel's buy (1110) and restore (1111) do nothing.
             break;
     }
 }

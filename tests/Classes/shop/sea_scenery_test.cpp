@@ -1,8 +1,9 @@
 // The sea behind the play field: the waves' sway and shimmer, the fish stream and the shadow, the
-// background switch and the scrolling failure sea.
+// background switch, the scrolling failure sea and the loading screen's sea.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -310,6 +311,61 @@ TEST_F(FailureSea, TheUnusedLapEndRunsItsOwnLapTime) {
     EXPECT_NEAR(strip->getPositionX(), 0, 1e-2);
     harness().advance(20);
     EXPECT_NEAR(strip->getPositionX(), -640, 1e-2);
+}
+
+class LoadingSea : public SeaScenery {
+  protected:
+    // The sea on a running node; its base picture.
+    Sprite* build() {
+        m_node = runGameLayer();
+        bar()->LoadingAction(m_node);
+        for (Node* child : m_node->getChildren())
+            if (endsWith(pictureOf(child), "Images/game_loading_bg_3.png"))
+                return static_cast<Sprite*>(child);
+        return nullptr;
+    }
+    Node* m_node = nullptr;
+};
+
+TEST_F(LoadingSea, TheBaseStandsLowerOnTheTitleAndBobsTenPoints) {
+    for (int scene : {1, 2}) {
+        config()->m_iSceneId = scene;
+        Sprite* base = build();
+        ASSERT_NE(base, nullptr);
+        const float y = scene == 1 ? -120 : -10;
+        EXPECT_EQ(base->getPosition(), Vec2(0, y)) << "scene " << scene;
+        EXPECT_EQ(base->getAnchorPoint(), Vec2(0, 0));
+        EXPECT_EQ(base->getLocalZOrder(), 2);
+        harness().advance(0.5f);
+        EXPECT_NEAR(base->getPositionY(), y + 10, 1e-3) << "scene " << scene;
+        harness().advance(0.5f);
+        EXPECT_NEAR(base->getPositionY(), y, 1e-3) << "scene " << scene;
+    }
+}
+
+TEST_F(LoadingSea, TheStripsScrollRightAtSixtyFourPointsASecondWithoutAGap) {
+    Sprite* base = build();
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->getChildrenCount(), 2u);
+    Node* first = base->getChildren().at(0);
+    Node* second = base->getChildren().at(1);
+    EXPECT_EQ(first->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(second->getPosition(), Vec2(-640, 0));
+    EXPECT_FLOAT_EQ(bar()->m_fLoadingSeaTime, 10);
+    // Sampled between lap ends, across the first strip's short lap and both strips' later laps.
+    harness().advance(2.5f);
+    for (int step = 0; step < 12; ++step) {
+        if (step > 0) harness().advance(5);
+        const float t = 2.5f + 5.0f * step;
+        const float lead = std::fmod(64 * t, 1280.0f);  // where the first strip would be, from 0
+        const float expectFirst = lead < 640 ? lead : lead - 1280;
+        EXPECT_NEAR(first->getPositionX(), expectFirst, 0.5f) << "at " << t << " s";
+        EXPECT_NEAR(std::abs(first->getPositionX() - second->getPositionX()), 640, 0.5f)
+            << "at " << t << " s";
+    }
+    EXPECT_FLOAT_EQ(bar()->m_fLoadingSeaTime, 20);
+    for (Node* strip : {first, second})
+        EXPECT_EQ(strip->getNumberOfRunningActions(), 1u) << "one endless run each";
 }
 
 }  // namespace
