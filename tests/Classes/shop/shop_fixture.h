@@ -1,6 +1,7 @@
 #pragma once
 // The shop tests' fixture: the game fixture with the shipped content, a fresh prop bar whose game is a
-// recorder, a recording analytics sink, and a plain game layer on a running scene to build the bar on.
+// recorder, no coin-shop panel left from an earlier test, a recording analytics sink, and a plain
+// game layer on a running scene to build the bar on.
 // The temporary resource folder comes first, so a test can put a file of its own in front of the
 // shipped content.
 
@@ -22,6 +23,7 @@
 #include "net/CSNSManager.h"
 #include "net/CUser.h"
 #include "resources/CConfig.h"
+#include "shop/CBuyInterface.h"
 #include "shop/CBuyLayer.h"
 #include "shop/CPurchaseMain.h"
 #include "tests/Classes/game_fixture.h"
@@ -62,6 +64,7 @@ class ShopTest : public game_testing::GameTest {
     void SetUp() override {
         GameTest::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({harness().resources().path(), PLATECUT_RESOURCES});
+        CBuyInterface::DestroyInstance();
         CBuyLayer::DestroyInstance();
         CPurchaseMain::DestroyInstance();
         bar()->SetPropGame(std::make_unique<RecordingGame>(m_game));
@@ -70,6 +73,7 @@ class ShopTest : public game_testing::GameTest {
     }
     void TearDown() override {
         engine::setAnalyticsSink(m_previousSink);
+        CBuyInterface::DestroyInstance();
         CBuyLayer::DestroyInstance();
         CPurchaseMain::DestroyInstance();
         GameTest::TearDown();
