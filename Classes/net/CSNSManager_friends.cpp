@@ -113,6 +113,7 @@ void CSNSManager::OnFriendLevelsReply(const rapidjson::Value& status) {
 void CSNSManager::OnWorldUsersReply(const rapidjson::Value& status) {
     if (!status.IsArray()) return;
     for (const rapidjson::Value& entry : status.GetArray()) {
+        if (!entry.IsObject()) continue;
         CUser* user = CUser::create();
         user->m_iUID = intOf(entry, "uuid");
         int64_t id = 0;

@@ -79,6 +79,7 @@ bool CSNSManager::OnRankDataParse(int id, const rapidjson::Value& reply) {
     const rapidjson::Value* status = find(reply, "status");
     if (status && status->IsArray()) {
         for (const rapidjson::Value& entry : status->GetArray()) {
+            if (!entry.IsObject()) continue;
             const int uid = intOf(entry, "uuid");
             CUser* user = GetUserByUID(uid);
             user->m_iUType = intOf(entry, "utype");

@@ -51,7 +51,7 @@ TEST_F(Ranks, TheFirstQueryAsksForTheOwnRankThenThePageAndTheSecondIsAnsweredFro
     reply(kLevelPagePath, R"({"errcode":0,"level":7,"maxsort":"40","status":[
         {"uuid":1,"utype":1,"username":"Ann","score":900,"sort":1,"img":"4"},
         {"uuid":2,"utype":0,"facebookID":"1000000000042","score":850,"sort":2},
-        {"uuid":3,"utype":1,"username":"Cy","score":700,"sort":3}]})");
+        {"uuid":3,"utype":1,"username":"Cy","score":700,"sort":3}, 17, null]})");
     const std::string page = "ptcode=pt&level=7&p=1&num=3&uuid=0";
     sns()->ActionQueryMyRank(7, 15, page, 3);
     ASSERT_TRUE(heard(2));
