@@ -6,11 +6,12 @@ PHASE X Y", in seconds from the host's start and design coordinates. A stroke is
 from outside the plate across it and out again, in moves of at most 10 units, swiftly (a stroke takes about two frames).
 The level scene runs from about 4.6 s after the start (launch logo, loading, title, loading, fade).
 "level_N.txt" plays level N (1 to 5) from 5.5 s on and wins it with the host's seed 1
-(`--seed 1`); "level_2_fail.txt" strokes through level 2's creatures as soon as its scene runs,
-while they still stand near their start points. "main_road.txt" walks the game's main road from the
-launch: the title's play button, level 1 on the map, "go" on its prepare panel, level 1 won by the
-strokes of "level_1" once its scene takes touches, and the success panel's way back to the map. Run
-from anywhere; the output is committed.
+(`--seed 1`), level 1 with a tap on each spotlight of its tutorial, which refuses strokes while it
+shows, and its first cut along the tutorial's guide; "level_2_fail.txt" strokes through level 2's
+creatures as soon as its scene runs, while they still stand near their start points. "main_road.txt"
+walks the game's main road from the launch: the title's play button, level 1 on the map, "go" on its
+prepare panel, level 1 won by the strokes of "level_1" once its scene takes touches, and the success
+panel's way back to the map. Run from anywhere; the output is committed.
 
     tools/stroke_scripts.py            write the files
     tools/stroke_scripts.py --check    regenerate in memory; fail if the files differ
@@ -23,13 +24,15 @@ sys.dont_write_bytecode = True  # no cache folder beside the committed tools
 from placeholder_images import write_or_check  # noqa: E402
 
 BETWEEN_STROKES = 1.5  # leaves the 0.8 s settle of a cut behind before the next one
+AFTER_TAP = 0.5  # a tap (a stroke of no length) has no settle to wait for
 STEP = 10
 MOVE_SECONDS = 1 / 2400
 
 # Per script: the time of its first stroke and its strokes, each from a point outside the plate to
-# another.
+# another, or a tap (the same point twice).
+TAP = ((320, 100), (320, 100))
 SCRIPTS = {
-    "level_1": (5.5, [((320, 960), (320, 0)), ((0, 500), (640, 500)), ((200, 960), (200, 0)),
+    "level_1": (5.5, [TAP, ((0, 500), (640, 500)), TAP, ((320, 960), (320, 0)), ((200, 960), (200, 0)),
                       ((440, 960), (440, 0))]),
     "level_2_fail": (4.7, [((0, 545), (640, 545))]),
     # Levels 2 to 5 won with the host's seed 1 (`--seed 1`), found by trying lines across the plate.
@@ -67,7 +70,7 @@ def drags(first, strokes):
             y = y0 + (y1 - y0) * m / moves
             lines.append(f"{time + m * MOVE_SECONDS:.4f} moved {x:.1f} {y:.1f}")
         lines.append(f"{time + (moves + 1) * MOVE_SECONDS:.4f} ended {x1} {y1}")
-        time += BETWEEN_STROKES
+        time += AFTER_TAP if (x0, y0) == (x1, y1) else BETWEEN_STROKES
     return lines
 
 

@@ -36,10 +36,10 @@
 // (level failure), HelloWorld_revive.cpp and _revive_older (revival and video rewards),
 // HelloWorld_success.cpp (level success and records), HelloWorld_result.cpp and _result_count
 // (the result panels), HelloWorld_decor.cpp and _decor_tap (the theme's decorations and their
-// taps), HelloWorld_props.cpp and _ufo (props in play), HelloWorld_blade.cpp (the effect of a
-// cut), HelloWorld_challenger.cpp (the arcade challenger head), HelloWorld_walls.cpp and _water
-// (walls, 3D steel and water), and HelloWorld_later.cpp
-// (stand-ins of behaviours still to be built). Main thread only.
+// taps), HelloWorld_help.cpp and _tutorial (help panels and the first-level tutorial),
+// HelloWorld_props.cpp and _ufo (props in play), HelloWorld_blade.cpp (the effect of a cut),
+// HelloWorld_challenger.cpp (the arcade challenger head), and HelloWorld_walls.cpp and _water (walls,
+// 3D steel and water). Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -541,6 +541,37 @@ class HelloWorld : public engine::Layer {
     // No failure or win has ended play: coins earned now count.
     bool levelLive() const;
 
+    // --- help panels (HelloWorld_help.cpp) and the first-level tutorial (HelloWorld_tutorial.cpp)
+    // The layer of the tutorial's step 2 and of the steel spotlight.
+    static constexpr int kTutorialTag = 1988;
+    // The pictures the help of `level` shows as the level is built, and those of the tutorial (the
+    // loading scene decodes them ahead).
+    static std::vector<std::string> HelpPictures(int level);
+    static std::vector<std::string> TutorialPictures();
+    // The intro panel of the level, the first time it is reached in classic mode, with its prop gift.
+    void HelpEveryAnimal();
+    // Opens a panel with `picture` (kind 1 a creature, 2 a prop) that holds the countdown; it closes
+    // after 5 s or at the next touch (closeHelpPanel).
+    void HelpOneAnimal(const std::string& picture, int kind);
+    // Closes the open panel, restarting the countdown only while the level is live.
+    void closeHelpPanel();
+    // A spotlight on the first steel edge with a tip; nothing opens it.
+    void dontTouchSteel(engine::Node* node);
+    // Starts the tutorial in level 1.
+    void HelpLevelInit();
+    // Clears the tutorial's guides and advances the tutorial from step 1 or 2 (level 1 only).
+    void NewLeaderHelp(engine::Node* node);
+    // Closes the layer that holds `node`: at step 1 it hides the overlay and moves on, the overlay at
+    // step 3 ends the tutorial, any other layer goes.
+    void cleanSwallowLayer(engine::Node* node);
+    // The 10 s timer of tutorial step `step`, which closes the step's overlay if the step still runs.
+    void startStepTimer(int step);
+    // Schedules the frame update unless the level is won.
+    void resumeFrameUpdate();
+    // Step 2's tip, hand and line; step 3's spotlight.
+    void showSwipeGuide();
+    void showSecondSpotlight();
+
     // --- props in play (HelloWorld_props.cpp; the UFO in HelloWorld_ufo.cpp)
     // Starts prop `id` as the prop bar hands it over: 0 saw, 1 UFO, 2 hourglass (22 s); the older
     // 4 freeze, 5 hourglass of 5 s, 6 toy, 7 shield; any other id does nothing.
@@ -588,13 +619,6 @@ class HelloWorld : public engine::Layer {
     // The blade that flashes over the chord from `from` to `to` (world), or the laser while the saw
     // runs.
     void laserEffectShow(engine::Vec2 from, engine::Vec2 to);
-
-    // --- behaviours built later (HelloWorld_later.cpp: stand-ins until their work lands)
-    void HelpEveryAnimal();
-    void HelpLevelInit();
-    // Called by the stroke and the cut:
-    void NewLeaderHelp(engine::Node* node);
-    void cleanSwallowLayer(engine::Node* node);
 
     // Marks a node as a creature (the frame update keeps creatures upright and in depth order).
     static void markCreature(engine::Node* node);
@@ -739,6 +763,8 @@ class HelloWorld : public engine::Layer {
     engine::Node* m_pGuideHand = nullptr;
     engine::Node* m_pGuideLine = nullptr;
     bool m_bHelpPanelOpen = false;
+    // The open help panel (null when none).
+    engine::RefPtr<engine::LayerColor> m_pHelpPanel;
 
     // --- creatures and props
     // The moving creatures and their initial velocities.

@@ -94,11 +94,7 @@ bool HelloWorld::onTouchBegan(Touch* touch, Event* /*event*/) {
         }
     }
 
-    if (m_bHelpPanelOpen) {
-        IsTimePause(false);
-        m_bHelpPanelOpen = false;
-        if (m_pModalLayer) m_pModalLayer->removeFromParentAndCleanup(true);
-    }
+    closeHelpPanel();
 
     if (m_iProgress >= kWonProgress) return false;
     if (Node* overlay = getChildByName("remain")) {

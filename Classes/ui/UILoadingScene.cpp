@@ -24,17 +24,21 @@ void appendMapPictures(std::vector<std::string>& images) {
     images.push_back("LevelMap/xg_btn_weijiesuo.png");
 }
 
-// What the game scene's build shows at once: for a classic level its theme's, for an arcade stage,
-// whose theme is drawn by the build, every theme's.
+// What the game scene's build shows at once: for a classic level its theme's and its help's, for an
+// arcade stage, whose theme is drawn by the build, every theme's.
 void appendBuildPictures(std::vector<std::string>& images) {
     CConfig* config = CConfig::GetInstance();
     const bool arcade = config->m_iGameMode == ENM_MODE_ARCADE;
     const int first = arcade ? 0 : config->GetLevelTheme(config->m_iCurrentLevel);
     const int last = arcade ? kThemeCount - 1 : first;
+    std::vector<std::string> pictures =
+        arcade ? std::vector<std::string>() : HelloWorld::HelpPictures(config->m_iCurrentLevel);
     for (int theme = first; theme <= last; ++theme) {
-        for (const std::string& picture : HelloWorld::BuildPictures(theme)) {
-            if (std::find(images.begin(), images.end(), picture) == images.end()) images.push_back(picture);
-        }
+        const std::vector<std::string> shown = HelloWorld::BuildPictures(theme);
+        pictures.insert(pictures.end(), shown.begin(), shown.end());
+    }
+    for (const std::string& picture : pictures) {
+        if (std::find(images.begin(), images.end(), picture) == images.end()) images.push_back(picture);
     }
 }
 

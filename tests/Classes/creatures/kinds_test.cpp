@@ -28,12 +28,11 @@ Node* addSegment(HelloWorld* layer, const Vec2& a, const Vec2& b, unsigned categ
     return node;
 }
 
-// Takes every creature and stone but `keep` out of the simulation.
+// Takes every creature and stone but `keep` out of the simulation, and `keep` into it (the first
+// level's tutorial holds every creature at the start).
 void stillAllBut(HelloWorld* layer, const Node* keep) {
     for (const Vector<Node*>* list : {&layer->m_vAnimals, &layer->m_vStones}) {
-        for (Node* animal : *list) {
-            if (animal != keep) animal->getPhysicsBody()->setEnabled(false);
-        }
+        for (Node* animal : *list) animal->getPhysicsBody()->setEnabled(animal == keep);
     }
 }
 

@@ -227,6 +227,7 @@ TEST_F(Cut, AChordWithCreaturesOnBothSidesIsJudgedAsState2) {
 
 TEST_F(Cut, TheFirstLevelCountsOnlyItsFirstCreature) {
     level(1);
+    tapSpotlightAway();
     addCreature(m_layer, Vec2(320, 650));
     addCreature(m_layer, Vec2(320, 350));
     drag({Vec2(60, 500), Vec2(580, 500)});

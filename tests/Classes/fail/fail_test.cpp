@@ -81,6 +81,7 @@ TEST_F(Fail, WithoutAVideoTheFinalPopupFollowsAtOnceAndOnlyOnce) {
 
 TEST_F(Fail, InLevelOneAHitOnlyHintsAndPlayGoesOn) {
     HelloWorld* layer = start(1);
+    tapSpotlightAway();
     layer->m_iGoldPro = 25;
     creatureOf(layer, 1, Vec2(320, 500));
     press({Vec2(60, 500), Vec2(580, 500)});

@@ -143,7 +143,14 @@ TEST_F(Score, TheWinTestRunsOnly0Point8SecondsAfterTheCutAndOnce) {
 TEST_F(Score, TheFirstLevelIsWonAtFortyFivePercentWhateverItsTable) {
     m_layer = start(1);
     config()->m_fLevelGoal = 0.1f;
-    cutAt(340);  // 55 % goes
+    // The tutorial's first cut goes along its guide: 47.5 % stays, above the first level's mark.
+    tapSpotlightAway();
+    m_creature = addCreature(m_layer, Vec2(500, 600));
+    drag({Vec2(60, 510), Vec2(580, 510)});
+    harness().advance(1.0f);
+    EXPECT_EQ(successes(), 0);
+    tapSpotlightAway();
+    cutAt(200);  // 38 % stays
     harness().advance(1.0f);
     EXPECT_EQ(successes(), 1);
     EXPECT_EQ(m_layer->m_iProgress, 100);

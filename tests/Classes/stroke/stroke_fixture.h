@@ -45,6 +45,13 @@ class StrokeTest : public game_testing::GameSceneTest {
         harness().touchEnded(path.back());
     }
 
+    // Level 1's tutorial refuses strokes while its spotlight shows: a tap takes it away (the first
+    // one brings the swipe guide, which casts only strokes along it, at y 448 to 512).
+    void tapSpotlightAway() {
+        harness().frame();
+        harness().tap(engine::Vec2(320, 100));
+    }
+
     // A creature standing at a world point of the play layer.
     static engine::Node* addCreature(HelloWorld* layer, const engine::Vec2& at) {
         engine::Node* creature = engine::Node::create();

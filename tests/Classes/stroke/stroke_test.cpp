@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CSwallowTouchLayer.h"
+#include "engine/base/ref_ptr.h"
 #include "engine/input/touch.h"
 #include "engine/render/motion_streak.h"
 #include "engine/scene/scene.h"
@@ -181,6 +182,7 @@ TEST_F(Stroke, EveryStoneWithinReachSparksAndSounds) {
 
 TEST_F(Stroke, TheFirstLevelsGuideLetsOnlyStrokesInItsBoxCast) {
     m_layer = start(1);
+    tapSpotlightAway();
     Node* hand = Node::create();
     Node* line = Node::create();
     line->setContentSize(engine::Size(300, 20));
@@ -293,12 +295,13 @@ TEST_F(TouchDuties, ATouchOutsideTheOpenPropBagClosesItAndStillDraws) {
 }
 
 TEST_F(TouchDuties, ATouchClosesAnOpenHelpPanel) {
-    m_layer->m_pModalLayer = engine::Layer::create();
-    m_layer->addChild(m_layer->m_pModalLayer);
-    m_layer->m_bHelpPanelOpen = true;
+    m_layer->HelpOneAnimal("ui_res/ts_item_save.png", 2);
+    const engine::RefPtr<engine::LayerColor> panel = m_layer->m_pHelpPanel;
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(m_layer->m_bHelpPanelOpen);
     harness().touchBegan(Vec2(60, 500));
     EXPECT_FALSE(m_layer->m_bHelpPanelOpen);
-    EXPECT_EQ(m_layer->m_pModalLayer->getParent(), nullptr);
+    EXPECT_EQ(panel->getParent(), nullptr);
     harness().touchEnded(Vec2(60, 500));
 }
 
