@@ -4,11 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,30 +208,31 @@ TEST_F(Host, ARevivalByAWatchedVideoGivesPlayBackAndTheLevelGoesOn) {
     std::string script((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
     script += dragScript({{8.0, 320, 400, 320, 400}, {10.0, 320, 480, 320, 480}});
     const std::string file = m_writable.write("revival.txt", script);
-    const HostRun r = run("--headless --level 2 --seed 1 --seconds 12 --watch-videos --touches '" + file + "'");
+    const HostRun r =
+        run("--headless --level 2 --seed 1 --seconds 12 --watch-videos --touches '" + file + "'");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     expectInOrder(r, {"through: level=2 the stroke went through a creature of species 1\n",
                       "a rewarded video is shown", "the video was watched to its end",
-                      "revived: level=2 play goes on at the next tap\n",
-                      "summary: level=2 outcome=playing"});
+                      "revived: level=2 play goes on at the next tap\n", "summary: level=2 outcome=playing"});
     EXPECT_FALSE(r.has("result: ")) << r.out;
 }
 
 TEST_F(Host, AnArcadeStageWonLeadsToTheNextWhoseLossEndsTheRun) {
     // Seed 24 draws level 1 for the first stage and level 14 for the second. The title's arcade
-    // button and the arcade screen's play; level 1 won by its shipped strokes; a stroke through both
-    // of level 14's rabbits as they walk.
-    const HostRun r = run(
-        "--headless --seed 24 --seconds 24 --touches '" +
-        m_writable.write("arcade_run.txt",
-                         dragScript({{5.0, 450, 130, 450, 130},
-                                     {7.0, 320, 139, 320, 139},
-                                     {12.05, 320, 960, 320, 0},
-                                     {13.55, 0, 500, 640, 500},
-                                     {15.05, 200, 960, 200, 0},
-                                     {16.55, 440, 960, 440, 0},
-                                     {17.7, 251, 960, 251, 0}})) +
-        "'");
+    // button and the arcade screen's play; level 1 won by its shipped strokes, with a tap on each
+    // spotlight of its tutorial and the first cut along its guide; a stroke through both of level
+    // 14's rabbits as they walk.
+    const HostRun r = run("--headless --seed 24 --seconds 24 --touches '" +
+                          m_writable.write("arcade_run.txt", dragScript({{5.0, 450, 130, 450, 130},
+                                                                         {7.0, 320, 139, 320, 139},
+                                                                         {12.05, 320, 100, 320, 100},
+                                                                         {12.3, 0, 500, 640, 500},
+                                                                         {13.2, 320, 100, 320, 100},
+                                                                         {13.55, 320, 960, 320, 0},
+                                                                         {15.05, 200, 960, 200, 0},
+                                                                         {16.55, 440, 960, 440, 0},
+                                                                         {17.7, 251, 960, 251, 0}})) +
+                          "'");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     expectInOrder(r, {"HelloWorld: level 1\n", "cut: level=1 left=25.0%", "HelloWorld: level 14\n",
                       "through: level=14 the stroke went through a creature of species 2\n",
