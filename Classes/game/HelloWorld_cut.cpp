@@ -37,8 +37,6 @@ constexpr int kStandingCutTag = 20000;
 constexpr int kFallingCutTag = 10000;
 constexpr int kDroppedPieceTag = 777;
 const Color4F kCutStencilColour(0, 1, 0, 128 / 255.f);
-// Whole pieces are placed about the centre of the design area (as the level build put them).
-const Vec2 kDesignCentre(320, 480);
 // A chord must hold its middle and the points a fifth in from each end inside the plate.
 constexpr float kChordInset = 0.2f;
 // Crossings closer than this are one place: a stroke by a corner meets both of its edges there.

@@ -329,9 +329,13 @@ TEST_F(CreatureTest, ABearIsBuiltWithItsOwnArmatureThoughNoLoadingSceneBroughtIt
     EXPECT_FALSE(harness().log().contains("no armature data"));
 }
 
-TEST_F(CreatureTest, EveryShippedLevelBuildsItsCreaturesOnThePlate) {
+// The 250 shipped levels in shards of 25, so that each test stays short on a loaded machine.
+class ShippedLevels : public CreatureTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevels, EveryLevelBuildsItsCreaturesOnThePlate) {
     FileUtils::getInstance()->setSearchPaths({PLATECUT_RESOURCES});
-    for (int level = 1; level <= 250; ++level) {
+    const int first = GetParam() * 25 + 1;
+    for (int level = first; level < first + 25; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         HelloWorld* layer = buildLevel(level);
         const std::vector<int>& counts = config()->m_vAniCounts;
@@ -353,3 +357,5 @@ TEST_F(CreatureTest, EveryShippedLevelBuildsItsCreaturesOnThePlate) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ShippedLevels, ::testing::Range(0, 10));
