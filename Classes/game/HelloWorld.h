@@ -85,6 +85,8 @@ class HelloWorld : public engine::Layer {
     static constexpr int kTextureTag = 200;
     static constexpr int kFirstStencilTag = 400;
     static constexpr int kFirstCreatureTag = 887;
+    // The HUD's pause button, a child of the layer.
+    static constexpr int kPauseTag = 1050;
 
     // A new game scene for CConfig's current level and mode; named "HelloWorld" even when the layer
     // cannot be made (it then holds nothing).
@@ -311,6 +313,10 @@ class HelloWorld : public engine::Layer {
     int animalKind(int species) const { return animalField(species, kAniColKind); }
     // The species of a creature node (its tag - 887).
     static int speciesOf(const engine::Node* node) { return node ? node->getTag() - kFirstCreatureTag : 0; }
+    // Whether the species cheers at a level's end (and so dies at a failure rather than cheering).
+    static bool speciesCheers(int species) {
+        return species == 2 || species == 5 || species == 6 || species == 8;
+    }
     // The hit radius of a creature's species (column 3).
     int speciesRadius(const engine::Node* creature) const { return animalField(speciesOf(creature), kAniColRadius); }
     // The stones in creation order.

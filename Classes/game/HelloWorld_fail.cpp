@@ -27,7 +27,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPauseTag = 1050;
 constexpr int kHintTipTag = 1989;
 constexpr int kHintCrossTag = 1990;
 constexpr int kFailBlockerZ = 8;
@@ -39,12 +38,8 @@ constexpr int kMarkedRadiusSpecies = 9;
 // Props a failure stops: the saw (1), the hourglass (2), both (3).
 constexpr int kSawRan = 1, kHourglassRan = 2, kBothRan = 3;
 
-bool diesRatherThanCheers(int species) {
-    return species == 2 || species == 5 || species == 6 || species == 8;
-}
-
 void setPauseButtonEnabled(Node* layer, bool enabled) {
-    if (auto* button = dynamic_cast<ui::Widget*>(layer->getChildByTag(kPauseTag)))
+    if (auto* button = dynamic_cast<ui::Widget*>(layer->getChildByTag(HelloWorld::kPauseTag)))
         button->setEnabled(enabled);
 }
 
@@ -159,7 +154,7 @@ void HelloWorld::FailForTime() {
         animal->stopAllActions();
         animal->runAction(
             Sequence::create(DelayTime::create(2.0f), CallFuncN::create([](Node* held) { held->pause(); })));
-        if (diesRatherThanCheers(speciesOf(animal))) {
+        if (HelloWorld::speciesCheers(speciesOf(animal))) {
             playCreatureMovement(animal, creatureVelocity(animal).y > 0 ? "dead1" : "dead0", false);
         } else {
             playCreatureMovement(animal, "cheer0", true);

@@ -26,7 +26,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPauseTag = 1050;
 constexpr int kMusicTag = 1056;
 constexpr int kRetryTag = 1057;
 constexpr int kHomeTag = 1058;

@@ -31,7 +31,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPauseTag = 1050;
 constexpr int kModalZ = 800;
 constexpr int kOverlayZ = 11;
 constexpr int kReviveSeconds = 5;

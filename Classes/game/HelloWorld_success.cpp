@@ -30,17 +30,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPauseTag = 1050;
 constexpr int kTutorialTag = 1988;
 constexpr int kModalZ = 10;
 constexpr int kLastLevel = 250;
 constexpr int kHighestValidScore = 30000;
 constexpr int kMaxLives = 20;
 constexpr int kOutcomeWon = 0, kOutcomeRunLost = 1, kOutcomeRunCleared = 2;
-
-bool cheers(int species) {
-    return species == 2 || species == 5 || species == 6 || species == 8;
-}
 
 // The life the level cost comes back when it is still owed, never past the cap.
 void refundLife() {
@@ -219,7 +214,7 @@ void HelloWorld::goNextArcadeLevel() {
 void HelloWorld::showCheerPose() {
     for (Node* animal : m_vAnimals) {
         const int species = speciesOf(animal);
-        playCreatureMovement(animal, cheers(species) ? "cheer0" : "walk0", true);
+        playCreatureMovement(animal, speciesCheers(species) ? "cheer0" : "walk0", true);
         if (PhysicsBody* body = animal->getPhysicsBody()) body->setEnabled(false);
         if (species == 5) {
             if (Node* dust = animal->getChildByName(kDustName)) dust->setVisible(false);

@@ -70,22 +70,8 @@ class FacebookBridge : public game_jni::GameJniTest {
         CSNSManager::DestroyInstance();
         GameJniTest::TearDown();
     }
-    // Runs frames, sleeping a little between them so that the plug-in's and the transfers' threads
-    // can answer, until `done` holds; gives up after ten seconds of real time.
-    static bool frameUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            game_jni::frame();
-        }
-        return true;
-    }
     void serve(const std::string& action, const std::string& body) {
-        testing_support::HttpServer::Reply reply;
-        reply.body = body;
-        reply.contentType = "application/json";
-        m_server.setReply("/services/" + action, reply);
+        game_jni::serveJson(m_server, action, body);
     }
     // The calls of the JavaThreadCalls stand-in, which runs an export on a Java thread of its own.
     template <typename... Args>
@@ -183,11 +169,11 @@ TEST_F(FacebookBridge, AnAutomaticLoginReachesTheManagerBeforeTheObservers) {
     serve("logintest26.action", R"({"errcode":0,"status":{"uuid":7,"utype":0}})");
     sns->InitSNS("pt", false);
     onJavaThread("facebookAutoLogin", "()V");
-    ASSERT_TRUE(frameUntil([&] { return !m_heard.actions.empty(); }));
+    ASSERT_TRUE(game_jni::frameUntil([&] { return !m_heard.actions.empty(); }));
     EXPECT_EQ(m_heard.actions[0].first, 0);
     EXPECT_EQ(m_heard.actions[0].second.param1, 0);
     EXPECT_TRUE(sns->getIsFBLogined()) << "the rendezvous completed before the event was relayed";
-    ASSERT_TRUE(frameUntil([&] { return m_heard.heardAction(10); }));
+    ASSERT_TRUE(game_jni::frameUntil([&] { return m_heard.heardAction(10); }));
 }
 
 TEST_F(FacebookBridge, TheWholeLoginChainEndsWithTheScoreSynchronisation) {
@@ -208,7 +194,7 @@ TEST_F(FacebookBridge, TheWholeLoginChainEndsWithTheScoreSynchronisation) {
     FacebookMgr::GetInstance()->Login();
     // The service's login (10, then 16 and 25) and the plug-in's answer of all friends (event 12) run
     // side by side after event 9, so either may come first.
-    ASSERT_TRUE(frameUntil(
+    ASSERT_TRUE(game_jni::frameUntil(
         [&] { return m_heard.heardAction(16) && m_heard.heardAction(25) && m_heard.heardEvent(12); }));
 
     std::vector<int> events;
@@ -239,7 +225,7 @@ TEST_F(FacebookBridge, FeedbackFromTheJavaScreenIsSentOnTheMainThreadAndAnswered
     onJavaThread("feedback", "(Ljava/lang/String;Ljava/lang/String;)V", text.get(),
                  static_cast<jstring>(nullptr));
     EXPECT_EQ(m_server.requestCount(), 0u) << "nothing is sent on the Java thread";
-    ASSERT_TRUE(frameUntil([&] { return m_heard.heardAction(20); }));
+    ASSERT_TRUE(game_jni::frameUntil([&] { return m_heard.heardAction(20); }));
     ASSERT_EQ(m_server.requestCount(), 1u);
     EXPECT_EQ(
         m_server.requests()[0].body,
@@ -259,7 +245,7 @@ TEST_F(FacebookBridge, AFacebookPlayersFirstRankPageAsksForTheOwnRankFirst) {
     sns->GetMySelf()->m_iUID = 7;
     sns->GetMySelf()->m_vScore[6] = 800;
     sns->ActionQueryWorldRankByPage(7, 1, 3, 0);
-    ASSERT_TRUE(frameUntil([&] { return m_heard.heardAction(15); }));
+    ASSERT_TRUE(game_jni::frameUntil([&] { return m_heard.heardAction(15); }));
     ASSERT_EQ(m_heard.actions.size(), 2u);
     EXPECT_EQ(m_heard.actions[0].first, 29);
     EXPECT_EQ(m_heard.actions[1].first, 15);

@@ -1,5 +1,8 @@
 #include "tests/jni/game/game_jni.h"
 
+#include <chrono>
+#include <thread>
+
 #include "NativeUtils.h"
 #include "engine/network/http_client.h"
 #include "engine/scene/director.h"
@@ -14,6 +17,23 @@ void frame() {
 
 void frames(int count) {
     for (int i = 0; i < count; ++i) frame();
+}
+
+bool frameUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frame();
+    }
+    return true;
+}
+
+void serveJson(testing_support::HttpServer& server, const std::string& action, const std::string& body) {
+    testing_support::HttpServer::Reply reply;
+    reply.body = body;
+    reply.contentType = "application/json";
+    server.setReply("/services/" + action, reply);
 }
 
 void GameJniTest::SetUp() {

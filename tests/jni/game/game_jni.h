@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "tests/jni/java_machine.h"
+#include "tests/support/http_server.h"
 
 namespace game_jni {
 
@@ -12,6 +16,11 @@ namespace game_jni {
 void frame();
 // Runs `count` frames.
 void frames(int count);
+// Runs frames, sleeping a little between them so that the plug-in's and the transfers' threads can
+// answer, until `done` holds; false when it still does not after ten seconds of real time.
+bool frameUntil(const std::function<bool()>& done);
+// Makes `server` answer the service action `action` with the JSON `body`.
+void serveJson(testing_support::HttpServer& server, const std::string& action, const std::string& body);
 
 class GameJniTest : public ::testing::Test {
   protected:

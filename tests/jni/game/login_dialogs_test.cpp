@@ -49,21 +49,8 @@ class LoginDialogs : public game_jni::GameJniTest {
         CSNSConfig::DestroyInstance();
         GameJniTest::TearDown();
     }
-    // Runs frames, sleeping a little between them, until `done` holds; ten seconds at most.
-    static bool frameUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            game_jni::frame();
-        }
-        return true;
-    }
     void serve(const std::string& action, const std::string& body) {
-        testing_support::HttpServer::Reply reply;
-        reply.body = body;
-        reply.contentType = "application/json";
-        m_server.setReply("/services/" + action, reply);
+        game_jni::serveJson(m_server, action, body);
     }
     static bool called(const std::string& call) {
         const std::vector<std::string> calls = recorder::calls();
@@ -97,7 +84,7 @@ TEST_F(LoginDialogs, ALoginFromTheRankBoardConnectsAndEndsInASuccessfulLoginWith
 
     const engine::RefPtr<UIRankLayer> board(pressLogin());
     EXPECT_NE(UILoginLogicLayer::GetConnectingLayer(), nullptr) << "connecting";
-    ASSERT_TRUE(frameUntil([] { return called("AppActivity.showToast(\"Successful Login!\")"); }));
+    ASSERT_TRUE(game_jni::frameUntil([] { return called("AppActivity.showToast(\"Successful Login!\")"); }));
     EXPECT_EQ(UILoginLogicLayer::GetConnectingLayer(), nullptr);
     EXPECT_TRUE(CSNSManager::GetInstance()->getIsFBLogined());
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(CSNSConfig::kLoginTypeKey, 0), 2);
