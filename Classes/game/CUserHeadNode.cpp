@@ -1,5 +1,8 @@
 #include "game/CUserHeadNode.h"
 
+#include <algorithm>
+#include <string>
+
 #include "SoundManager.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
@@ -8,11 +11,12 @@
 #include "engine/anim/armature_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/text/label.h"
 #include "net/CSNSManager.h"
 #include "net/CUser.h"
+#include "net/UrlSprite.h"
 #include "resources/CConfig.h"
-#include "ui/PlayerPicture.h"
 
 using namespace engine;
 
@@ -22,6 +26,8 @@ constexpr int kActionChallenger = 27;
 constexpr int kArcadeModal = 1;
 constexpr int kBorderTag = 10086;
 constexpr float kPictureSide = 110;
+constexpr size_t kShortIdDigits = 11;
+constexpr int kBuiltInHeads = 24;
 const Vec2 kPictureCentre(55, 55);
 const Vec2 kPictureNudge(5, 12);
 const Color3B kScoreColour(255, 234, 0);
@@ -30,6 +36,12 @@ const char* const kCutArmature = "ani_qietouxiang";
 Sprite* spriteOf(const char* file) {
     Sprite* sprite = Sprite::create(file);
     return sprite ? sprite : Sprite::create();
+}
+
+Node* downloadedPicture(CUser* user, const std::string& url, float side) {
+    UrlSprite* picture = UrlSprite::Create(user->m_iUID, url, Size(side, side), false);
+    if (picture) picture->DisplayLoading();
+    return picture;
 }
 
 Label* figureLabel(const std::string& text, float y) {
@@ -130,11 +142,32 @@ void CUserHeadNode::onUpdateView(int isSelf) {
 void CUserHeadNode::SetUserHeadUI(Node* holder, CUser* user) {
     if (!holder) return;
     holder->removeAllChildren();
-    Node* picture = PlayerPicture::Create(user, kPictureSide);
+    Node* picture = CreateUserPicture(user, kPictureSide);
     if (!picture) return;
     picture->setPosition(kPictureCentre);
     holder->addChild(picture);
     picture->setPosition(picture->getPosition() + kPictureNudge);
+}
+
+Node* CUserHeadNode::CreateUserPicture(CUser* user, float side, bool builtInForShortIds) {
+    if (!user) return nullptr;
+    if (!user->m_sImg.empty()) return downloadedPicture(user, user->m_sImg, side);
+    const bool longId = std::to_string(user->m_i64Id).size() > kShortIdDigits;
+    if (user->m_iUType == 1 || (builtInForShortIds && !longId)) return BuiltInHead(user->m_iHeadID, side);
+    if (longId) return downloadedPicture(user, user->getPhotoUrl(), side);
+    log("该用户faecebookID不正常，无法获取头像");
+    return nullptr;
+}
+
+Sprite* CUserHeadNode::BuiltInHead(int headId, float width) {
+    // An id outside the sheet shows its nearest head.
+    const int head = std::clamp(headId + 1, 1, kBuiltInHeads);
+    SpriteFrame* frame =
+        SpriteFrameCache::getInstance()->getSpriteFrameByName(formatString("sns_head%d.png", head));
+    Sprite* sprite = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
+    if (!sprite || sprite->getContentSize().width <= 0) return sprite;
+    sprite->setScale(width / sprite->getContentSize().width);
+    return sprite;
 }
 
 void CUserHeadNode::doDestroy(int cut) {

@@ -6,6 +6,9 @@
 // own picture with "--" for both figures. doDestroy ends the head's part: a won stage cuts it apart
 // and removes it after 1 s, a lost run leaves the picture without figures.
 //
+// Also here: the picture of a player that every head and rank list of the game shows (the
+// challenger, the rank lists, the player card, the map's avatar).
+//
 // Promises: the head is registered with CSNSManager's network subject only while it awaits an
 // answer, so no answer reaches it after doDestroy or its destruction; it unregisters from inside the
 // notification itself, which the subject allows (a cached answer arrives inside requestChallenge).
@@ -38,6 +41,15 @@ class CUserHeadNode : public engine::Node, public INetworkObserver {
     void onUpdateView(int isSelf);
     // Replaces what `holder` holds by `user`'s picture, 110 x 110 about (60, 67).
     static void SetUserHeadUI(engine::Node* holder, CUser* user);
+    // The picture of `user` fitted into `side` x `side`, chosen in one order: a picture address in
+    // the record gives the downloaded picture (with its loading overlay); else an account player
+    // without Facebook (kind 1) gets its built-in head; else a Facebook id of more than 11 digits
+    // gives the Facebook picture. A player with none of these gets a log line and null, or, with
+    // `builtInForShortIds`, the built-in head. The caller places the node.
+    static engine::Node* CreateUserPicture(CUser* user, float side, bool builtInForShortIds = false);
+    // The built-in head "sns_head%d.png" of head id `headId` (+1, kept to the frames 1..24) scaled to
+    // `width`; null when the sheet is not loaded.
+    static engine::Sprite* BuiltInHead(int headId, float width);
     // The end of the head's stage, once: figures hidden, no longer listening, no later request;
     // with `cut` 1 the frame is cut apart and fades, and the head leaves its parent 1 s later.
     void doDestroy(int cut);

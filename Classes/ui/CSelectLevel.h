@@ -136,9 +136,6 @@ class CSelectLevel : public CBaseLayer, public INetworkObserver {
     void UpdateView() override;
     // The 1 s tick of the lives and the time to the next life.
     void onUpdateLifeTime(float dt);
-    // The built-in head "sns_head%d.png" of head id `headId` (+1, kept to the frames 1..24) scaled to
-    // `width`; null when the sheet is not loaded.
-    static engine::Sprite* BuiltInHead(int headId, float width);
     // The avatar's click.
     void onBtnBackClick(engine::Ref* sender);
     // Notification handlers of "sns_user_change", "sns_gold_change" and "sns_daily_change".

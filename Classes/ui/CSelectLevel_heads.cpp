@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/offset_scroll_view.h"
+#include "game/CUserHeadNode.h"
 #include "net/CSNSManager.h"
 #include "net/CUser.h"
 #include "net/UrlSprite.h"
@@ -84,7 +85,7 @@ void CSelectLevel::UpdateLevelHeadInfo(int level, CUser* user) {
         if (remote) remote->DisplayLoading();
         picture = remote;
     } else {
-        picture = BuiltInHead(user->m_iHeadID, kPictureSide);
+        picture = CUserHeadNode::BuiltInHead(user->m_iHeadID, kPictureSide);
     }
     if (!picture) return;
     picture->setPositionY(3);

@@ -7,19 +7,17 @@
 #include "SoundManager.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
-#include "engine/render/sprite_frame.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "game/CUserHeadNode.h"
 #include "net/CSNSManager.h"
 #include "net/CUser.h"
-#include "net/UrlSprite.h"
 #include "resources/CConfig.h"
 #include "shop/CBuyLayer.h"
 #include "ui/CSelectLevel.h"
 #include "ui/MapHud.h"
-#include "ui/PlayerPicture.h"
 #include "ui/UIDailyDialogLayer.h"
 #include "ui/UIUserInfoLayer.h"
 #include "zuvoads/CAdsManager.h"
@@ -28,9 +26,7 @@ using namespace engine;
 
 namespace {
 constexpr float kTimerOffset = 110;
-constexpr float kOwnPictureSide = 110;
 constexpr int kUserInfoZ = 10;
-
 }  // namespace
 
 void CSelectLevel::InitButton(Node* node) {
@@ -73,26 +69,14 @@ void CSelectLevel::onUpdateLifeTime(float /*dt*/) {
 
 void CSelectLevel::UpdateView() {
     if (!m_pHeadIcon) return;
-    m_pHeadIcon->removeAllChildren();
     CSNSManager* sns = CSNSManager::GetInstance();
-    if (!sns->getIsFBLogined()) return;
+    if (!sns->getIsFBLogined()) {
+        m_pHeadIcon->removeAllChildren();
+        return;
+    }
     CUser* me = sns->GetMySelf();
     log("UIUserInfoLayer::UpdateView() pSelf->m_sName=%s", me->m_sName.c_str());
-    Node* picture = PlayerPicture::Create(me, kOwnPictureSide);
-    if (!picture) return;
-    picture->setPosition(Vec2(55, 55) + Vec2(5, 12));
-    m_pHeadIcon->addChild(picture);
-}
-
-Sprite* CSelectLevel::BuiltInHead(int headId, float width) {
-    // An id outside the sheet shows its nearest head.
-    const int head = std::clamp(headId + 1, 1, 24);
-    SpriteFrame* frame =
-        SpriteFrameCache::getInstance()->getSpriteFrameByName(formatString("sns_head%d.png", head));
-    Sprite* sprite = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
-    if (!sprite || sprite->getContentSize().width <= 0) return sprite;
-    sprite->setScale(width / sprite->getContentSize().width);
-    return sprite;
+    CUserHeadNode::SetUserHeadUI(m_pHeadIcon, me);
 }
 
 void CSelectLevel::onBtnBackClick(Ref* sender) {

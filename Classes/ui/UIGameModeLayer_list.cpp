@@ -9,9 +9,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
+#include "game/CUserHeadNode.h"
 #include "net/CSNSManager.h"
 #include "net/CUser.h"
-#include "ui/PlayerPicture.h"
 #include "ui/UIGameModeLayer.h"
 
 using namespace engine;
@@ -29,7 +29,6 @@ constexpr int kActionArcadeBest = 25;
 constexpr float kBoardDrop = 30;
 constexpr float kBoardScale = 0.84f;
 constexpr float kPlayScale = 0.9f;
-constexpr float kPictureSide = 110;
 constexpr float kRankLabelScale = 0.4f;
 constexpr float kRankLabelWidth = 150;
 const Color3B kOwnColour(234, 37, 97);
@@ -246,9 +245,5 @@ void UIGameModeLayer::UpdateView() {
 }
 
 void UIGameModeLayer::SetUserHeadUI(Node* node, CUser* user) {
-    node->removeAllChildren();
-    Node* picture = PlayerPicture::Create(user, kPictureSide);
-    if (!picture) return;
-    picture->setPosition(Vec2(kPictureSide / 2, kPictureSide / 2) + Vec2(5, 12));
-    node->addChild(picture);
+    CUserHeadNode::SetUserHeadUI(node, user);
 }

@@ -15,10 +15,10 @@
 #include "engine/scenefile/scene_file_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/CUserHeadNode.h"
 #include "net/CSNSManager.h"
 #include "net/CUser.h"
 #include "resources/CConfig.h"
-#include "ui/PlayerPicture.h"
 #include "ui/UIConnectingLayer.h"
 #include "ui/UILoginTipDialogLayer.h"
 
@@ -312,7 +312,7 @@ bool UIRankLayer::fillRow(Node* row, CUser* user) {
     }
     if (Node* head = row->getChildByName("spr_head")) {
         head->removeAllChildren();
-        if (Node* picture = PlayerPicture::Create(user, kPictureSide)) {
+        if (Node* picture = CUserHeadNode::CreateUserPicture(user, kPictureSide)) {
             picture->setPosition(kPictureSide / 2, kPictureSide / 2);
             head->addChild(picture);
         }

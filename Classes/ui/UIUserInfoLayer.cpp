@@ -8,10 +8,10 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/CUserHeadNode.h"
 #include "net/CSNSManager.h"
 #include "net/CUser.h"
 #include "resources/CConfig.h"
-#include "ui/PlayerPicture.h"
 
 using namespace engine;
 
@@ -89,7 +89,7 @@ void UIUserInfoLayer::UpdateView() {
         if (name) name->setString("GUEST");
         return;
     }
-    Node* picture = PlayerPicture::Create(me, kPictureSide, true);
+    Node* picture = CUserHeadNode::CreateUserPicture(me, kPictureSide, true);
     if (!picture || !photo) return;
     picture->setPosition(Vec2(kPictureSide / 2, kPictureSide / 2) + Vec2(5, 12));
     photo->addChild(picture);

@@ -13,8 +13,6 @@
 #include "net/UrlSprite.h"
 #include "tests/Classes/success/success_fixture.h"
 #include "tests/support/http_server.h"
-#include "ui/CSelectLevel.h"
-#include "ui/PlayerPicture.h"
 
 namespace {
 
@@ -171,12 +169,12 @@ TEST_F(ChallengerHead, APictureOfTheFacebookIdOrNoneForAMalformedId) {
     CUser* user = CSNSManager::GetInstance()->GetUserByUID(8);
     user->m_iUType = 0;
     user->m_i64Id = 12345678901;  // 11 digits
-    EXPECT_EQ(PlayerPicture::Create(user, 110), nullptr);
+    EXPECT_EQ(CUserHeadNode::CreateUserPicture(user, 110), nullptr);
     EXPECT_TRUE(harness().log().contains("该用户faecebookID不正常，无法获取头像"));
     user->m_i64Id = 123456789012;
-    EXPECT_NE(dynamic_cast<UrlSprite*>(PlayerPicture::Create(user, 110)), nullptr);
+    EXPECT_NE(dynamic_cast<UrlSprite*>(CUserHeadNode::CreateUserPicture(user, 110)), nullptr);
     EXPECT_EQ(user->m_sImg, CSNSManager::GetPhotoUrlBy64ID(123456789012));
-    EXPECT_NE(CSelectLevel::BuiltInHead(-5, 110), nullptr)
+    EXPECT_NE(CUserHeadNode::BuiltInHead(-5, 110), nullptr)
         << "a head id below the sheet shows its first head";
 }
 
