@@ -16,11 +16,14 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/event_listener.h"
 #include "engine/input/notification_center.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "game/SpriteBlurer.h"
 #include "net/CSNSManager.h"
 #include "resources/CConfig.h"
 #include "shop/CBuyLayer.h"
@@ -42,6 +45,9 @@ constexpr float kTimerOffset = 100;
 constexpr float kPromotionDelay = 2.0f;
 constexpr int kLevelStartEvent = 5;
 constexpr int kArcadePlayEvent = 25;
+constexpr int kScreenShotZ = 4;
+constexpr float kScreenShotBlurRadius = 8;
+constexpr float kScreenShotBlurSamples = 8;
 }  // namespace
 
 UIGameModeLayer* UIGameModeLayer::Create(int /*unused*/) {
@@ -190,4 +196,23 @@ void UIGameModeLayer::OnLoginedCallback() {
     UpdateRankUI(0);
     queryRanks();
     UpdateView();
+}
+
+void UIGameModeLayer::OnMenuItemClickEvent(Ref* /*sender*/) {}
+
+void UIGameModeLayer::OnScreenShotCallbackLogic(float /*dt*/) {
+    if (m_sScreenShotPath.empty()) return;
+    Sprite* shot = Sprite::create(m_sScreenShotPath);
+    RenderTexture* blurred =
+        shot ? SpriteBlurer(shot, kScreenShotBlurRadius, kScreenShotBlurSamples) : nullptr;
+    if (!blurred) {
+        log("UIGameModeLayer: no picture to blur in %s", m_sScreenShotPath.c_str());
+        return;
+    }
+    // The blurer drew the picture upside down into the target, so a plain sprite of the target's
+    // texture, whose rows run bottom to top, shows it the right way up.
+    Sprite* picture = Sprite::createWithTexture(blurred->getTexture());
+    const Size window = Director::getInstance()->getWinSize();
+    picture->setPosition(window.width / 2, window.height / 2);
+    addChild(picture, kScreenShotZ);
 }

@@ -88,6 +88,11 @@ class UIGameModeLayer : public CBaseLayer, public INetworkObserver {
     // Handlers no screen calls: a login outcome redraws the panel; a login asks for the list again.
     void OnLoginLogicCallback(ENMUILOGINLOGIC result);
     void OnLoginedCallback();
+    // A menu click: nothing.
+    void OnMenuItemClickEvent(engine::Ref* sender);
+    // When m_sScreenShotPath names a picture, shows it blurred (radius 8, 8 samples) in the middle
+    // of the window at z-order 4, above the board and below the head-up display.
+    void OnScreenShotCallbackLogic(float dt);
 
     std::string getDescription() const override { return "UIGameModeLayer"; }
 
@@ -103,6 +108,8 @@ class UIGameModeLayer : public CBaseLayer, public INetworkObserver {
     engine::ui::Button* m_pLoginBtn = nullptr;
     // Play has been pressed: the promotion no longer opens.
     bool m_bPlayPressed = false;
+    // The picture that OnScreenShotCallbackLogic shows blurred; empty for none.
+    std::string m_sScreenShotPath;
 
   protected:
     UIGameModeLayer() = default;

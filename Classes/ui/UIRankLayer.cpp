@@ -32,6 +32,8 @@ constexpr int kArcadeRows = 100;
 constexpr int kDialogZ = 10;
 constexpr int kRetryZ = 5;
 constexpr int kLoginEvent = 17;
+constexpr int kMenuLogin = 7;
+constexpr int kMenuLock = 8;
 constexpr float kBuildY = 500;
 constexpr float kPictureSide = 63;
 constexpr const char* kClimbSound = "sound/game_rank.mp3";
@@ -434,4 +436,30 @@ void UIRankLayer::OnButtonClickEvent(Ref* sender) {
     } else if (name == "btn_invite") {
         log("邀请界面，还未制作");
     }
+}
+
+void UIRankLayer::OnChangeUserStatus(Ref* /*sender*/) {
+    UpdateView();
+}
+
+void UIRankLayer::OnMenuItemClickEvent(Ref* sender) {
+    if (m_iLayerState >= 0) return;
+    SoundManager::sharedSoundManager()->PlayEffect("sound/menu_click.wav");
+    auto* item = dynamic_cast<Node*>(sender);
+    if (!item) return;
+    if (item->getTag() == kMenuLock) {
+        m_iLayerState = kMenuLock;
+        return;
+    }
+    if (item->getTag() != kMenuLogin) return;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    UILoginLogicLayer* login = scene ? UILoginLogicLayer::create() : nullptr;
+    if (!login) return;
+    std::weak_ptr<bool> alive = m_pAlive;
+    login->initLogic(false, [this, alive](ENMUILOGINLOGIC result) {
+        // The controller sits on the running scene and may end its login after the board has gone.
+        if (alive.lock()) OnLoginLogicCallback(result);
+    });
+    scene->addChild(login, kDialogZ);
+    login->OnLoginAction(1);
 }

@@ -60,6 +60,11 @@ class UIRankLayer : public CBaseLayer, public INetworkObserver {
     void OnRankViewRequestClickCallback(engine::Node* node);
     // The click handler of the board's buttons.
     void OnButtonClickEvent(engine::Ref* sender);
+    // Handlers no screen calls. A change of player redraws the login button.
+    void OnChangeUserStatus(engine::Ref* sender);
+    // A menu item of tag 7 starts a Facebook login through a controller on the running scene (which
+    // holds the board weakly); one of tag 8 locks the menu, so that later items are ignored.
+    void OnMenuItemClickEvent(engine::Ref* sender);
 
     std::string getDescription() const override { return "UIRankLayer"; }
 

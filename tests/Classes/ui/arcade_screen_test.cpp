@@ -1,7 +1,9 @@
 // The arcade-mode screen: its world rank list in its three states, the rows and where the list
-// opens, the player panel, the head-up display, the clicks and the start of a run.
+// opens, the player panel, the head-up display, the clicks, the start of a run and the blurred
+// screenshot.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "UIScrollViewLayout.h"
 #include "engine/base/ref_ptr.h"
 #include "engine/input/notification_center.h"
+#include "engine/render/image.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/transition.h"
 #include "engine/text/label.h"
@@ -20,6 +23,7 @@
 #include "net/UrlSprite.h"
 #include "shop/CBuyLayer.h"
 #include "tests/Classes/ui/ui_fixture.h"
+#include "tests/support/gl_screen.h"
 #include "ui/UIGameModeLayer.h"
 #include "ui/UILifeValueTipDialogLayer.h"
 #include "ui/UILoadingScene.h"
@@ -303,6 +307,54 @@ TEST_F(ArcadeScreen, TheUserButtonOpensThePlayerCard) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getLocalZOrder(), 10);
     expectPlayedSoundsShipped();
+}
+
+TEST_F(ArcadeScreen, TheScreenshotCallbackShowsTheStoredPictureBlurredAndUprightInTheMiddle) {
+    auto screen = std::make_unique<testing_support::GLScreen>();
+    ASSERT_TRUE(screen->ready()) << "no headless GL context";
+    // 40 x 40 pixels: the top half black, the bottom half white, all opaque.
+    std::vector<uint8_t> rgba;
+    for (int row = 0; row < 40; ++row)
+        for (int x = 0; x < 40; ++x) {
+            const uint8_t v = row < 20 ? 0 : 255;
+            rgba.insert(rgba.end(), {v, v, v, 255});
+        }
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithRawData(rgba, 40, 40));
+    const std::string file = engine::FileUtils::getInstance()->getWritablePath() + "shot.png";
+    ASSERT_TRUE(picture.saveToFile(file));
+
+    UIGameModeLayer* arcade = enter();
+    const auto shown = [arcade]() -> Node* {
+        for (Node* child : arcade->getChildren())
+            if (child->getLocalZOrder() == 4) return child;
+        return nullptr;
+    };
+    arcade->OnScreenShotCallbackLogic(0);
+    EXPECT_EQ(shown(), nullptr) << "no picture stored";
+    arcade->m_sScreenShotPath = file;
+    arcade->OnScreenShotCallbackLogic(0);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->getPosition(), Vec2(320, 480));
+    harness().frame();
+    screen->read();
+    EXPECT_FALSE(harness().log().contains("does not compile"));
+    // The picture covers x 300..340 and y 460..500 about the window's middle (320, 480). Far from
+    // the edge between the halves it keeps its colours, the right way up; across the edge the
+    // blur of 8 pixels turns the step into a ramp that falls from white to black going up.
+    const auto red = [&](int y) { return static_cast<int>(screen->pixel(320, y) >> 24); };
+    EXPECT_LE(red(497), 8) << "top: black";
+    EXPECT_GE(red(463), 247) << "bottom: white";
+    int previous = 256;
+    for (int y = 470; y <= 490; y += 2) {
+        EXPECT_LE(red(y), previous) << "at y " << y;
+        previous = red(y);
+    }
+    EXPECT_GT(red(477), 140);
+    EXPECT_LT(red(477), 250);
+    EXPECT_GT(red(483), 5);
+    EXPECT_LT(red(483), 115);
+    EXPECT_NEAR(screen->pixel(305, 477) >> 24, screen->pixel(335, 477) >> 24, 2) << "every column alike";
 }
 
 }  // namespace

@@ -385,4 +385,46 @@ TEST_F(RankBoardTest, TouchesAroundTheBoardReachThePanelBelow) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(RankBoardTest, AChangeOfPlayerRedrawsTheLoginButton) {
+    UIRankLayer* board = open();
+    ASSERT_TRUE(board->m_pLoginBtn->isVisible());
+    logIn(7);
+    board->OnChangeUserStatus(nullptr);
+    EXPECT_FALSE(board->m_pLoginBtn->isVisible());
+}
+
+TEST_F(RankBoardTest, MenuItemsStartALoginThatOutlivesTheBoardUntilTheMenuIsLocked) {
+    UIRankLayer* board = open();
+    engine::Scene* scene = director()->getRunningScene();
+    Node* login = Node::create();
+    login->setTag(7);
+    Node* lock = Node::create();
+    lock->setTag(8);
+    const auto controllers = [scene] {
+        int count = 0;
+        for (Node* child : scene->getChildren()) count += dynamic_cast<UILoginLogicLayer*>(child) ? 1 : 0;
+        return count;
+    };
+    board->OnMenuItemClickEvent(login);
+    EXPECT_EQ(effectsPlayed("sound/menu_click.wav"), 1);
+    ASSERT_EQ(controllers(), 1);
+    EXPECT_EQ(childOfKind<UILoginLogicLayer>(scene)->getLocalZOrder(), 10);
+    EXPECT_NE(childOfKind<UITipDialogLayer>(scene), nullptr) << "offline here";
+
+    board->OnMenuItemClickEvent(lock);
+    board->OnMenuItemClickEvent(login);
+    EXPECT_EQ(controllers(), 1) << "locked";
+    EXPECT_EQ(effectsPlayed("sound/menu_click.wav"), 2);
+
+    // The board goes with its panel; the controller's login then ends (the Facebook answer for
+    // one user ends it without success) and must not call into the board.
+    board->removeFromParent();
+    harness().frame();
+    STNotifyState ended;
+    ended.param1 = 13;
+    sns()->NotifyNetworkObserver(0, ended);
+    harness().frame();
+    EXPECT_EQ(controllers(), 0);
+}
+
 }  // namespace
