@@ -1,5 +1,6 @@
 // The dialog pattern (build once, board scale, slide-in, buttons acting on a touch that ends on
-// them) through the daily, rate and out-of-lives dialogs, and what each of the three does.
+// them, a shade that keeps taps from the screen below) through the daily, rate and out-of-lives
+// dialogs, and what each of the three does.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,16 +9,23 @@
 #include "CLifeValueManager.h"
 #include "CMissionManager.h"
 #include "engine/base/ref_ptr.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/input/event_listener.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/layer.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "shop/CPurchaseMain.h"
 #include "tests/Classes/ui/ui_fixture.h"
+#include "ui/UIConnectingLayer.h"
 #include "ui/UIDailyDialogLayer.h"
 #include "ui/UILifeValueTipDialogLayer.h"
+#include "ui/UILoginTipDialogLayer.h"
 #include "ui/UIRateDialogLayer.h"
+#include "ui/UITipDialogLayer.h"
+#include "ui/UIUserInfoLayer.h"
 
 namespace {
 
@@ -137,6 +145,40 @@ TEST_F(Dialogs, AnInterfaceThatCannotBeLoadedLeavesTheDialogHiddenAndUnbuilt) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->getBoard(), nullptr);
 }
+
+struct ShadeCase {
+    const char* name;
+    std::function<UIDialogLayer*()> make;
+};
+
+class DialogShade : public Dialogs, public ::testing::WithParamInterface<ShadeCase> {};
+
+TEST_P(DialogShade, ATapBesideTheBoardNeverReachesTheScreenBelow) {
+    int heard = 0;
+    engine::Layer* below = engine::Layer::create();
+    director()->getRunningScene()->addChild(below, 5);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&heard](engine::Touch*, engine::Event*) {
+        ++heard;
+        return true;
+    };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+    harness().tap(Vec2(15, 15));
+    ASSERT_EQ(heard, 1) << "the screen below hears taps without a dialog";
+    UIDialogLayer* dialog = open(GetParam().make());
+    harness().advance(0.5f);
+    for (const Vec2& at : {Vec2(15, 15), Vec2(625, 945), Vec2(15, 480)}) harness().tap(at);
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(isOpen(dialog)) << "the shade is no button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogShade,
+    ::testing::Values(ShadeCase{"Tip", [] { return UITipDialogLayer::create(); }},
+                      ShadeCase{"LoginTip", [] { return UILoginTipDialogLayer::create(); }},
+                      ShadeCase{"Connecting", [] { return UIConnectingLayer::create(); }},
+                      ShadeCase{"UserInfo", [] { return UIUserInfoLayer::create(); }}),
+    [](const ::testing::TestParamInfo<ShadeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Dialogs, ATouchThatIsCancelledOrEndsOffTheButtonDoesNothing) {
     engine::RefPtr<UIRateDialogLayer> dialog(open(UIRateDialogLayer::create()));
