@@ -10,10 +10,12 @@
 #include "engine/platform/analytics_sinks.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transition.h"
 #include "engine/storage/file_utils.h"
 #include "game/HelloWorld.h"
 #include "resources/CConfig.h"
 #include "tests/Classes/game_fixture.h"
+#include "ui/UILoadingScene.h"
 
 namespace game_testing {
 
@@ -48,7 +50,8 @@ class GameSceneTest : public GameTest {
     // How many times the analytics call `described` was made.
     int sentCount(const std::string& described) const {
         int n = 0;
-        for (const engine::AnalyticsRecord& record : m_analytics->records()) n += engine::describe(record) == described;
+        for (const engine::AnalyticsRecord& record : m_analytics->records())
+            n += engine::describe(record) == described;
         return n;
     }
     // Whether any analytics call of this kind was made.
@@ -80,6 +83,17 @@ class GameSceneTest : public GameTest {
         engine::Scene* scene = director()->getRunningScene();
         return scene && scene->getName() == "HelloWorld" ? scene->getChildByName<HelloWorld*>("layer")
                                                          : nullptr;
+    }
+
+    // The target of the loading scene that runs or that the running transition leads into, or -1.
+    int loadingTarget() {
+        engine::Scene* scene = director()->getRunningScene();
+        if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene))
+            scene = transition->getInScene();
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* loading = dynamic_cast<UILoadingScene*>(child)) return loading->m_eTargetScene;
+        }
+        return -1;
     }
 
   private:

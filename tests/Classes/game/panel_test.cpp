@@ -47,17 +47,6 @@ class Panel : public game_testing::GameSceneTest {
         for (Node* child : director()->getRunningScene()->getChildren()) n += dynamic_cast<T*>(child) ? 1 : 0;
         return n;
     }
-
-    // The target of the loading scene that runs now, or -1.
-    // The target of the loading scene that runs or that the running transition leads into, or -1.
-    int loadingTarget() {
-        Scene* scene = director()->getRunningScene();
-        if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getInScene();
-        for (Node* child : scene->getChildren()) {
-            if (auto* loading = dynamic_cast<UILoadingScene*>(child)) return loading->m_eTargetScene;
-        }
-        return -1;
-    }
 };
 
 TEST_F(Panel, AReplayTakesALifeForfeitsTheCoinsAndStartsTheLevelAgain) {

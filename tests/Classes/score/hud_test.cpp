@@ -1,13 +1,18 @@
 // The HUD through touches and frames on a real game scene: the pause menu folds down and up, pausing
 // holds creatures, physics, the countdown and prop cool-downs and resuming lets them go on; the music
 // switch; the countdown's beeps, ten-second warning and single hand-over to the time-up failure; a
-// level that ended while paused stays ended; a countdown the level does not show never starts.
+// level that ended while paused stays ended; a countdown the level does not show never starts; the
+// arcade stage's labels and the menu of each mode with the way home.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "NativeUtils.h"
 #include "engine/physics/body.h"
 #include "engine/render/progress_timer.h"
+#include "engine/scheduler/scheduler.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "net/CSNSManager.h"
@@ -55,6 +60,15 @@ class Hud : public StrokeTest {
         return creature;
     }
     engine::Scene* scene() { return director()->getRunningScene(); }
+    // Runs stage `index` (0-based) of an arcade run of square levels, the run total so far `total`.
+    HelloWorld* arcadeStage(int index, int total) {
+        config()->m_iGameMode = ENM_MODE_ARCADE;
+        config()->m_vArcadeLevels.assign(5, game_testing::kSquareLevel);
+        config()->m_iArcadeIndex = index;
+        config()->m_iArcadeScore = total;
+        config()->m_bSoundOn = true;
+        return runGameScene();
+    }
 };
 
 TEST_F(Hud, PausingHoldsPlayBehindTheMenuAndResumingLetsItGoOn) {
@@ -195,5 +209,78 @@ TEST_F(Hud, APauseOverTheRevivalsWaitLeavesOneOverlay) {
     harness().tap(kPauseButton);
     EXPECT_EQ(named(layer, "tapToPlay"), 1);
 }
+
+TEST_F(Hud, AnArcadeStageShowsItsStageAboveTheBannerAndTheCarriedTotalAndNeverCountsDown) {
+    for (const bool adverts : {true, false}) {
+        NativeUtils::isAd = adverts;
+        HelloWorld* layer = arcadeStage(2, 900);
+        auto* stage = dynamic_cast<engine::Label*>(layer->getChildByName("m_pLbLevel"));
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->getString(), "LEVEL 3");
+        EXPECT_EQ(stage->getPosition(), Vec2(320, adverts ? 48 + 85 : 48)) << "adverts " << adverts;
+        EXPECT_EQ(layer->m_pLbScore->getString(), "900") << "the run's total so far";
+        EXPECT_EQ(layer->m_pLbScore->getColor(), engine::Color3B(255, 234, 0));
+        EXPECT_FALSE(layer->m_bTimeLimitOn);
+        EXPECT_FALSE(layer->m_pLbTime->isVisible());
+        const auto countingDown = [&] {
+            return director()->getScheduler()->isScheduled(schedule_selector(HelloWorld::levelTimeLimit),
+                                                           layer);
+        };
+        EXPECT_FALSE(countingDown());
+        harness().tap(kPauseButton);
+        harness().tap(kOverlay);
+        EXPECT_FALSE(countingDown()) << "not even after a pause";
+        harness().advance(3.0f);
+        EXPECT_TRUE(m_bFailStop);
+    }
+}
+
+struct MenuCase {
+    const char* what;
+    int mode;
+    std::vector<int> tags;  // the menu's buttons, top to bottom
+    const char* homePicture;
+    int homeTarget;
+    bool homeCounted;
+};
+
+std::ostream& operator<<(std::ostream& out, const MenuCase& c) {
+    return out << c.what;
+}
+
+class HudMenu : public Hud, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(HudMenu, FoldsDownUnderThePauseButtonAndHomeLeadsToTheScreenOfTheMode) {
+    const MenuCase& c = GetParam();
+    HelloWorld* layer = c.mode == ENM_MODE_ARCADE ? arcadeStage(0, 0) : start(game_testing::kSquareLevel);
+    if (c.mode == ENM_MODE_ARCADE) {
+        EXPECT_EQ(layer->getChildByTag(1057), nullptr) << "no retry";
+    }
+    harness().tap(kPauseButton);
+    harness().advance(0.5f);
+    for (size_t k = 0; k < c.tags.size(); ++k) {
+        auto* item = dynamic_cast<engine::ui::Widget*>(layer->getChildByTag(c.tags[k]));
+        ASSERT_NE(item, nullptr) << c.tags[k];
+        EXPECT_TRUE(item->isVisible() && item->isEnabled()) << c.tags[k];
+        EXPECT_EQ(item->getPosition(), Vec2(50, 910 - (k + 1) * kPauseHeight)) << c.tags[k];
+    }
+    auto* home = dynamic_cast<engine::ui::Button*>(layer->getChildByTag(1058));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getNormalTextureFile(), c.homePicture);
+
+    harness().tap(home->getPosition());
+    harness().advance(0.5f);
+    EXPECT_EQ(loadingTarget(), c.homeTarget);
+    EXPECT_EQ(
+        sent("event(\"u_msg_gamebackbtn_num\", \"" + std::to_string(game_testing::kSquareLevel) + "\")"),
+        c.homeCounted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HudMenu,
+    ::testing::Values(
+        MenuCase{
+            "classic", ENM_MODE_CLASSIC, {1056, 1057, 1058}, "ui_res/btn_home.png", SCENE_SELECTLEVEL, true},
+        MenuCase{"arcade", ENM_MODE_ARCADE, {1056, 1058}, "ui_res/btn_home_1.png", SCENE_GAMEMODE, false}));
 
 }  // namespace
