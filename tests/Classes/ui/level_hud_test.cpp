@@ -8,10 +8,13 @@
 #include "CMissionManager.h"
 #include "engine/input/notification_center.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 #include "engine/storage/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "net/CSNSManager.h"
+#include "net/CUser.h"
 #include "net/UrlSprite.h"
 #include "tests/Classes/ui/level_map_fixture.h"
 #include "ui/UIDailyDialogLayer.h"
@@ -213,6 +216,44 @@ TEST_F(LevelHud, TheLevelsBestPlayersFillTheirFramesWhenTheServiceAnswers) {
     EXPECT_FLOAT_EQ(picture->getContentSize().width * picture->getScaleX(), 45);
     EXPECT_EQ(holder(map, 3)->getChildrenCount(), 1u) << "a head id below the sheet shows its first head";
     EXPECT_NE(dynamic_cast<UrlSprite*>(holder(map, 6)->getChildByTag(10086)), nullptr);
+}
+
+TEST_F(LevelHud, FriendsStandOverTheirHighestLevelsTheFirstOfALevelOnlyAndThoseWithoutProgressLeftOut) {
+    CSNSManager* sns = CSNSManager::GetInstance();
+    const struct {
+        int64_t facebookId;
+        int maxLevel;
+        int head;
+    } friends[] = {{101, 6, 2}, {102, 6, 6}, {103, 0, 0}, {104, 7, 0}, {105, 300, 0}};
+    for (const auto& f : friends) {
+        CUser* user = CUser::create();
+        user->m_i64Id = f.facebookId;
+        user->m_iUID = static_cast<int>(f.facebookId);
+        user->m_iUType = 1;  // a built-in head, nothing to download
+        user->m_iHeadID = f.head;
+        user->m_iMaxLevel = f.maxLevel;
+        sns->AddPluginUser(user);
+    }
+    int firstAtSix = -1;
+    for (const auto& [id, user] : sns->GetPluginUsers()) {
+        if (user->m_iMaxLevel == 6 && firstAtSix < 0) firstAtSix = user->m_iHeadID;
+    }
+    scored(20);
+    CSelectLevel* map = enter();
+    sns->NotifyNetworkObserver(22, STNotifyState{true, 0, -1, -1});
+
+    auto* atSix = dynamic_cast<engine::Sprite*>(holder(map, 6)->getChildByTag(10086));
+    ASSERT_NE(atSix, nullptr);
+    EXPECT_EQ(atSix->getTextureRect(),
+              engine::SpriteFrameCache::getInstance()
+                  ->getSpriteFrameByName("sns_head" + std::to_string(firstAtSix + 1) + ".png")
+                  ->getRect())
+        << "the first friend at a level keeps its frame";
+    ASSERT_NE(holder(map, 7), nullptr) << "a level without a frame gets one";
+    EXPECT_EQ(holder(map, 7)->getPosition(), map->GetBottonPos(7) + Vec2(0, 58));
+    EXPECT_NE(holder(map, 7)->getChildByTag(10086), nullptr);
+    EXPECT_EQ(holder(map, 300), nullptr) << "no frame past the map's end";
+    EXPECT_TRUE(harness().log().contains("未达到1关以上的进度")) << "the friend without progress is named";
 }
 
 TEST_F(LevelHud, AnotherPlayersLoginRebuildsTheMapAtTheAccountsProgress) {
