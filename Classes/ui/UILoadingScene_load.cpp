@@ -1,5 +1,4 @@
 // The loading scene's loads, their completions and the leave for the target.
-#include "engine/anim/armature_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/animate.h"
 #include "engine/render/sprite_frame.h"
@@ -10,8 +9,9 @@
 #include "game/HelloWorld.h"
 #include "ui/CSelectLevel.h"
 #include "ui/CStartLayer.h"
-#include "ui/UILoadingScene.h"
+#include "ui/PreloadRequests.h"
 #include "ui/UIGameModeLayer.h"
+#include "ui/UILoadingScene.h"
 
 using namespace engine;
 
@@ -31,17 +31,7 @@ void UILoadingScene::OnLoading() {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/snsHeads.plist");
     // Both lists count before the first request: a cached picture completes inside its request.
     m_iTotalNum = static_cast<int>(m_vImageFiles.size() + m_vArmatureFiles.size());
-    const std::shared_ptr<UILoadingScene*> self = m_pSelf;
-    for (const std::string& file : m_vImageFiles) {
-        TextureCache::getInstance()->addImageAsync(file, [self](Texture2D* texture) {
-            if (*self) (*self)->OnLoadedTextureCallBack(texture);
-        });
-    }
-    for (const std::string& file : m_vArmatureFiles) {
-        ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(file, [self](float progress) {
-            if (*self) (*self)->OnLoadedCallBack(progress);
-        });
-    }
+    requestPreloads(m_pSelf, m_vImageFiles, m_vArmatureFiles);
     log("UILoadingScene::OnLoading=====m_iTotalNum=%d", m_iTotalNum);
 }
 

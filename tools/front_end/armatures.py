@@ -31,6 +31,15 @@ ARMATURES = (
         ("Animal/ani_snow.ExportJson", (-320, -480, 640, 960), ["fall", "snow", "end"]),
         ("Animal/ani_ufo1.ExportJson", (-90, -50, 180, 120), ["fly", "intro", "down"]),
         ("Animal/ani_shuijing.ExportJson", (-40, -40, 80, 80), ["idle", "fly", "burst"]),
+        # preloaded only by the preloading scene that leads to the title
+        ("Animal/ani_open.ExportJson", (-160, -120, 320, 240), ["open"]),
+        ("Animal/ani_proptime.ExportJson", (-60, -60, 120, 120), ["tick"]),
+        ("Animal/ani_boat1.ExportJson", (-120, -60, 240, 140), ["sail"]),
+        ("Animal/ani_coco.ExportJson", (-60, -90, 120, 180), ["sway"]),
+        ("Animal/ani_Pelecanus.ExportJson", (-70, -50, 140, 110), ["fly"]),
+        ("Animal/ani_coin.ExportJson", (-30, -30, 60, 60), ["spin"]),
+        ("Animal/yanwu.ExportJson", (-80, -60, 160, 120), ["puff"]),
+        ("Animal/yanwu1.ExportJson", (-80, -60, 160, 120), ["puff"]),
     ]
 )
 
