@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the content of the front-end screens into Resources/: the pictures (pictures.py), the
 dialog and level-page scene files (scene_files.py), the account screens' scene files and pictures
-(account_scenes.py), the armature files (armatures.py), the sprite sheets (sheets.py), the TrueType
-fonts with their licence (package_fonts.py), the level map's own content
-(level_map.py) and the sounds that no other generator writes: every music track and the effects of
+(account_scenes.py), the story's and the main menu's content (story_menu.py), the armature files
+(armatures.py), the sprite sheets (sheets.py), the TrueType fonts with their licence
+(package_fonts.py), the level map's own content (level_map.py) and the sounds that no other generator writes: every music track and the effects of
 the screens, the level and its end (one silent MPEG frame under each ".mp3" name, a short silent WAV
 under each ".wav" name).
 
@@ -23,6 +23,7 @@ import level_map  # noqa: E402
 import package_fonts  # noqa: E402
 import scene_files  # noqa: E402
 import sheets  # noqa: E402
+import story_menu  # noqa: E402
 from pictures import DIGIT_CELL, FLAT  # noqa: E402
 from png_writer import grid, placeholder  # noqa: E402
 from placeholder_images import write_or_check  # noqa: E402
@@ -56,6 +57,7 @@ def content():
     out += [(path, text.encode()) for path, text in scene_files.files()]
     out += [(path, placeholder(w, h, fill)) for path, w, h, fill in account_scenes.FLAT]
     out += [(path, text.encode()) for path, text in account_scenes.files()]
+    out += story_menu.files()
     out += [(path, text.encode()) for path, text in armatures.files()]
     out += sheets.files()
     out += package_fonts.files()
