@@ -5,8 +5,6 @@
 #include "SoundManager.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
-#include "engine/anim/armature.h"
-#include "engine/anim/armature_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/director.h"
@@ -15,6 +13,7 @@
 #include "engine/text/label.h"
 #include "resources/CConfig.h"
 #include "ui/CStartLayer.h"
+#include "ui/LoadingCreature.h"
 #include "ui/PreloadRequests.h"
 
 using namespace engine;
@@ -25,8 +24,7 @@ constexpr float kFontSize = 50;
 constexpr float kDotSeconds = 0.5f;
 constexpr float kWaitSeconds = 0.1f;
 constexpr float kFadeSeconds = 1.0f;
-constexpr int kCreatureSpecies = 10;
-constexpr int kShownZ = 1;
+constexpr int kTextZ = 1;
 constexpr int kMapPages = 17;
 const char* const kLoadingTexts[] = {"Loading", "Loading.", "Loading..", "Loading..."};
 
@@ -72,7 +70,7 @@ CLoadingScene* CLoadingScene::create() {
 void CLoadingScene::onEnter() {
     LayerColor::onEnter();
     m_iDotNum = 0;
-    addCreature();
+    AddLoadingCreature(this);
     addText();
     CConfig::GetInstance()->OnLoadData();
     SoundManager::sharedSoundManager()->LoadAllSound();
@@ -81,20 +79,10 @@ void CLoadingScene::onEnter() {
     runAction(Sequence::create(DelayTime::create(kWaitSeconds), CallFunc::create([this] { OnLoading(); })));
 }
 
-void CLoadingScene::addCreature() {
-    const int species = CConfig::GetInstance()->GetRandom(1, kCreatureSpecies);
-    ArmatureDataManager::getInstance()->addArmatureFileInfo(
-        formatString("Animal/ani_animal_%d.ExportJson", species));
-    Armature* creature = Armature::create(formatString("ani_animal_%d", species));
-    creature->setPosition(320, 600);
-    addChild(creature, kShownZ);
-    creature->getAnimation()->playWithIndex(0, -1, 1);
-}
-
 void CLoadingScene::addText() {
     Label* label = Label::createWithTTF(kLoadingTexts[0], kFont, kFontSize);
     label->setPosition(320, 480);
-    addChild(label, kShownZ);
+    addChild(label, kTextZ);
     label->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(kDotSeconds), CallFunc::create([this, label] { Loading(label); }))));
 }

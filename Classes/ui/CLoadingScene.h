@@ -54,7 +54,6 @@ class CLoadingScene : public engine::LayerColor {
     CLoadingScene();
 
   private:
-    void addCreature();
     void addText();
 
     // Shared with the pending load call-backs, which see null once the layer is gone.

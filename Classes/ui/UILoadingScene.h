@@ -92,7 +92,6 @@ class UILoadingScene : public engine::LayerColor {
     // Builds the target scene and fades to it; false when its screen is not built yet.
     bool leaveForTarget();
     void buildLevelPageNodes();
-    void addCreature();
     void addTexts();
 
     bool m_bLeaving = false;

@@ -4,12 +4,11 @@
 #include "NativeUtils.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
-#include "engine/anim/armature.h"
-#include "engine/anim/armature_data_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
 #include "resources/CConfig.h"
+#include "ui/LoadingCreature.h"
 #include "ui/UILoadingScene.h"
 
 using namespace engine;
@@ -18,7 +17,6 @@ namespace {
 constexpr const char* kFont = "res/tips.ttf";
 constexpr float kDotSeconds = 0.3f;
 constexpr float kWaitSeconds = 1.0f;
-constexpr int kCreatureSpecies = 10;
 constexpr int kTextZ = 1;
 constexpr int kTipZ = 10;
 const char* const kLoadingTexts[] = {"LOADING", "LOADING.", "LOADING..", "LOADING..."};
@@ -29,21 +27,11 @@ void UILoadingScene::onEnter() {
     m_iDotNum = 0;
     releaseCaches();
     NativeUtils::changeBannerAd(true, nullptr);
-    addCreature();
+    AddLoadingCreature(this);
     addTexts();
     m_iLoadedNum = 0;
     m_iTotalNum = 0;
     runAction(Sequence::create(DelayTime::create(kWaitSeconds), CallFunc::create([this] { OnLoading(); })));
-}
-
-void UILoadingScene::addCreature() {
-    const int species = CConfig::GetInstance()->GetRandom(1, kCreatureSpecies);
-    ArmatureDataManager::getInstance()->addArmatureFileInfo(
-        formatString("Animal/ani_animal_%d.ExportJson", species));
-    Armature* creature = Armature::create(formatString("ani_animal_%d", species));
-    creature->setPosition(320, 600);
-    addChild(creature, kTextZ);
-    creature->getAnimation()->playWithIndex(0, -1, 1);
 }
 
 void UILoadingScene::addTexts() {

@@ -18,6 +18,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/widget.h"
 #include "game/HelloWorld.h"
+#include "tests/Classes/ui/loading_creature.h"
 #include "tests/Classes/ui/ui_fixture.h"
 #include "ui/UILoadingScene.h"
 
@@ -197,19 +198,7 @@ TEST_F(LoadingScene, TheDotsCycleThroughFourTextsEveryPointThreeSeconds) {
 }
 
 TEST_F(LoadingScene, ACreatureOfTheFirstTenSpeciesWalksAboveTheText) {
-    UILoadingScene* layer = run(SCENE_GAME);
-    auto* creature = childOfKind<engine::Armature>(layer);
-    ASSERT_NE(creature, nullptr);
-    ASSERT_TRUE(creature->hasData());
-    const std::string name = creature->getArmatureName();
-    ASSERT_EQ(name.rfind("ani_animal_", 0), 0u);
-    const int species = std::stoi(name.substr(11));
-    EXPECT_GE(species, 1);
-    EXPECT_LE(species, 10);
-    EXPECT_EQ(creature->getPosition(), Vec2(320, 600));
-    EXPECT_EQ(creature->getLocalZOrder(), 1);
-    EXPECT_TRUE(creature->getAnimation()->isPlaying());
-    EXPECT_TRUE(creature->getAnimation()->isLoop());
+    ui_testing::expectWalkingCreature(run(SCENE_GAME));
 }
 
 TEST_F(LoadingScene, EnteringDropsWhatNothingUsesAnyMore) {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "engine/anim/armature.h"
 #include "engine/anim/armature_data_manager.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transition.h"
 #include "engine/text/label.h"
+#include "tests/Classes/ui/loading_creature.h"
 #include "tests/Classes/ui/ui_fixture.h"
 #include "ui/CLoadingScene.h"
 
@@ -33,17 +33,7 @@ TEST_F(PreloadingScene, ShowsAWalkingCreatureAndTheLoadingText) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getOpacity(), 0) << "the colour layer's transparent default";
 
-    auto* creature = childOfKind<engine::Armature>(layer);
-    ASSERT_NE(creature, nullptr);
-    ASSERT_TRUE(creature->hasData());
-    const std::string name = creature->getArmatureName();
-    ASSERT_EQ(name.rfind("ani_animal_", 0), 0u);
-    const int species = std::stoi(name.substr(11));
-    EXPECT_GE(species, 1);
-    EXPECT_LE(species, 10);
-    EXPECT_EQ(creature->getPosition(), Vec2(320, 600));
-    EXPECT_EQ(creature->getLocalZOrder(), 1);
-    EXPECT_TRUE(creature->getAnimation()->isLoop());
+    ui_testing::expectWalkingCreature(layer);
 
     auto* label = childOfKind<engine::Label>(layer);
     ASSERT_NE(label, nullptr);
