@@ -58,7 +58,7 @@ bool CStoryMovie::init() {
     if (!Layer::init()) return false;
     SoundManager::sharedSoundManager()->PlayMusic(kMusic);
     addSkipButton();
-    addStoryLayer();
+    if (!addStoryLayer()) return false;
 
     Sprite* panel = Sprite::create("Images/guider/game_start_1.png");
     m_iPage = 1;
@@ -97,13 +97,15 @@ void CStoryMovie::addSkipButton() {
     addChild(menu, kMenuZ);
 }
 
-void CStoryMovie::addStoryLayer() {
+bool CStoryMovie::addStoryLayer() {
     m_pStoryLayer = CSwallowTouchLayer::create(kStoryAlpha);
+    if (!m_pStoryLayer) return false;
     if (const GLView* view = Director::getInstance()->getOpenGLView())
         m_pStoryLayer->setScale(view->getFrameSize().height / kDesignHeight / view->getScaleY());
     addChild(m_pStoryLayer);
     m_pStoryLayer->runAction(RepeatForever::create(Sequence::create(
         CallFuncN::create([this](Node* node) { touchCallback(node); }), DelayTime::create(kStepSeconds))));
+    return true;
 }
 
 void CStoryMovie::touchCallback(Node* /*node*/) {

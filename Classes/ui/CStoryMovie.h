@@ -61,7 +61,8 @@ class CStoryMovie : public engine::Layer {
 
   private:
     void addSkipButton();
-    void addStoryLayer();
+    // The panels' layer and its steps; false when it cannot be made.
+    bool addStoryLayer();
     // Places panel `page` (2 to 8) by its place on the page.
     void placePanel(int page);
     // Stops the steps and fades to the title, the first time only.
