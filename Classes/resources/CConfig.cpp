@@ -79,8 +79,38 @@ int CConfig::ReturnDefault(const std::string& key) {
     return UserDefault::getInstance()->getIntegerForKey(key, 0);
 }
 
+namespace {
+
+// The settings that CConfig keeps in members: the coins and the prop counts.
+bool isSavedCount(const std::string& key) {
+    if (key == "bestjinbi") return true;
+    return key.size() > 4 && key.compare(0, 4, "prop") == 0 &&
+           key.find_first_not_of("0123456789", 4) == std::string::npos;
+}
+
+}  // namespace
+
 void CConfig::SetDefault(const std::string& key, int value) {
+    if (!m_bSavedCountsRead && isSavedCount(key)) {
+        // The value was made from a count that was never read: writing it could bury a real one.
+        m_bSavedCountsRead = LoadSavedCounts();
+        log("CConfig: \"%s\" is not saved: the saved coins and props had not been read%s", key.c_str(),
+            m_bSavedCountsRead ? " (they are now)" : "");
+        return;
+    }
     UserDefault::getInstance()->setIntegerForKey(key, value);
+}
+
+bool CConfig::LoadSavedCounts() {
+    UserDefault* settings = UserDefault::getInstance();
+    std::vector<int> props(kPropSlots, 0);
+    for (int i = 0; i < kPropSlots; ++i)
+        if (!settings->readIntegerForKey(formatString("prop%d", i), props[i])) return false;
+    int coins = 0;
+    if (!settings->readIntegerForKey("bestjinbi", coins)) return false;
+    m_vPropNum = props;
+    m_iJinbiNum = coins;
+    return true;
 }
 
 std::string CConfig::IntToString(int n) {
@@ -108,7 +138,13 @@ void CConfig::OnInitGameOverDataInfo() {
 
 void CConfig::OnLoadData() {
     int firstRunMark = 0;
-    if (!UserDefault::getInstance()->readIntegerForKey("diyici", firstRunMark)) {
+    const bool markRead = UserDefault::getInstance()->readIntegerForKey("diyici", firstRunMark);
+    m_vPropNum.assign(kPropSlots, 0);
+    m_iJinbiNum = 0;
+    m_bSavedCountsRead = LoadSavedCounts();
+    if (!m_bSavedCountsRead)
+        log("CConfig: the saved coins and props cannot be read; they start at 0 and are not saved over");
+    if (!markRead) {
         // Unknown is not absent: a store that opens later may hold saves the defaults would overwrite.
         log("CConfig: the saved settings cannot be read; the first-run defaults are not written");
     } else if (firstRunMark == 0) {
@@ -118,9 +154,6 @@ void CConfig::OnLoadData() {
         SetDefault("bestjinbi", 0);
         m_iCurrentLevel = 1;
     }
-    m_vPropNum.clear();
-    for (int i = 0; i < kPropSlots; ++i) m_vPropNum.push_back(ReturnDefault(formatString("prop%d", i)));
-    m_iJinbiNum = ReturnDefault("bestjinbi");
     if (UserDefault::getInstance()->getBoolForKey("NoADs", false)) {
         NativeUtils::isAd = false;
         NativeUtils::changeBannerAd(false, Director::getInstance()->getRunningScene());

@@ -58,7 +58,10 @@ class CConfig : public engine::Layer {
 
     // The integer user setting `key`, 0 when absent.
     int ReturnDefault(const std::string& key);
-    // Stores the integer user setting `key`.
+    // Stores the integer user setting `key`. While the saved coins and prop counts have not been
+    // read, those settings are not written: the store is read again instead, and once it can be,
+    // the members take the saved values (what was to be written, made from counts that were never
+    // read, is dropped).
     void SetDefault(const std::string& key, int value);
     // `n` in decimal.
     std::string IntToString(int n);
@@ -85,7 +88,8 @@ class CConfig : public engine::Layer {
     // Record level and score 0, previous rank unknown (-1).
     void OnInitGameOverDataInfo();
     // Loads the saved settings: first-run defaults (only into a store that could be read and has no
-    // first-run mark), prop counts, coins and the no-ads flag.
+    // first-run mark), prop counts, coins and the no-ads flag. Counts and coins that cannot be read
+    // start at 0 and are not saved over (SetDefault).
     void OnLoadData();
 
     // Level data (built with the level files).
@@ -242,6 +246,13 @@ class CConfig : public engine::Layer {
     ~CConfig() override = default;
 
   private:
+    // Reads the saved prop counts and coins into the members; false, leaving them as they were,
+    // when any of them cannot be read.
+    bool LoadSavedCounts();
+
+    // The saved coins and prop counts have been read into the members.
+    bool m_bSavedCountsRead = false;
+
     // The visible fraction of the cropped side of the design area, or 1.
     static float fitScale();
     // The visible share of the design width, or 1.

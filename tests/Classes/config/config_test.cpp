@@ -126,6 +126,37 @@ TEST_F(Config, SavesInAStoreThatOpensOnlyAfterTheFirstReadAreNotOverwritten) {
     EXPECT_EQ(settings()->getIntegerForKey("diyici"), 1);
 }
 
+TEST_F(Config, CoinsAndPropsThatWereNeverReadAreNeverSavedOver) {
+    CConfig::GetInstance();
+    const std::map<std::string, int> saved = {{"prop0", 3}, {"prop1", 1}, {"bestjinbi", 250}};
+    for (const auto& [key, value] : saved) ASSERT_TRUE(settings()->setIntegerForKey(key, value));
+    CConfig::DestroyInstance();
+    UserDefault::destroyInstance();
+
+    CConfig* config = nullptr;
+    {
+        FailingOpens failing(1000);  // the store stays shut through the launch and the first reward
+        config = CConfig::GetInstance();
+        EXPECT_TRUE(harness().log().contains("the saved coins and props cannot be read"));
+        EXPECT_EQ(config->m_vPropNum, (std::vector<int>{0, 0, 0, 0}));
+        EXPECT_EQ(config->m_iJinbiNum, 0);
+        config->m_iJinbiNum += 10;
+        config->SetDefault("bestjinbi", config->m_iJinbiNum);
+        EXPECT_EQ(config->m_iJinbiNum, 10) << "nothing to read the real coins from yet";
+    }
+    // The store opens: the next save made from the unread counts takes the saved ones instead.
+    config->SetDefault("prop0", ++config->m_vPropNum[ENM_PROP_DIANJU]);
+    EXPECT_TRUE(harness().log().contains("\"prop0\" is not saved"));
+    EXPECT_EQ(config->m_vPropNum, (std::vector<int>{3, 1, 0, 0}));
+    EXPECT_EQ(config->m_iJinbiNum, 250);
+    for (const auto& [key, value] : saved) EXPECT_EQ(settings()->getIntegerForKey(key, -1), value) << key;
+
+    // From the counts read, saves go through again.
+    config->m_iJinbiNum += 10;
+    config->SetDefault("bestjinbi", config->m_iJinbiNum);
+    EXPECT_EQ(settings()->getIntegerForKey("bestjinbi"), 260);
+}
+
 TEST_F(Config, ALaterRunStartsAtARandomLevel) {
     CConfig::GetInstance();
     std::set<int> levels;
