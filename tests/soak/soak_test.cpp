@@ -223,11 +223,19 @@ class Soak : public stroke_testing::StrokeTest, public ::testing::WithParamInter
                 }
                 ++m_tally.props;
             } else if (what < 92) {
+                // The pause button opens the menu and a tap on its overlay closes it, as a player does
+                // (a button still folding up from the last pause is disabled and ignores the tap).
                 m_lastEvent = when + ": a pause";
-                layer->onPauseClicked(nullptr);
+                const bool wasPlaying = layer->m_bPlaying;
+                tapNode(layer->getChildByTag(HelloWorld::kPauseTag));
+                const bool paused = wasPlaying && !layer->m_bPlaying && layer->getChildByName("tapToPlay");
                 play(20, when + " (paused)");
-                if (runningLayer() == layer) layer->onPauseClicked(nullptr);
-                ++m_tally.pauses;
+                if (paused && runningLayer() == layer && !HasFatalFailure()) {
+                    harness().tap(Vec2(320, 480));
+                    ASSERT_EQ(layer->getChildByName("tapToPlay"), nullptr)
+                        << when << ": the pause menu stayed open";
+                    ++m_tally.pauses;
+                }
             } else {
                 m_lastEvent = when + ": the background and back";
                 application.applicationDidEnterBackground();
