@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -21,10 +20,10 @@
 #include "engine/network/redirect_protocols.h"
 #include "engine/scene/director.h"
 #include "engine/scheduler/scheduler.h"
-#include "engine/storage/atomic_write.h"
 #include "engine/storage/file_utils.h"
 #include "net/CHttpRequest.h"
 #include "net/CHttpResponse.h"
+#include "net/CookieJar.h"
 
 namespace {
 
@@ -61,73 +60,12 @@ struct TransferResult {
     std::string error;
 };
 
-// The one cookie jar of every transfer. libcurl's share interface lets parallel transfers read and
-// add cookies under our locks, so no transfer loses another's cookies. The cookie file is read into
-// the jar when a file is first used, and the whole jar is written back after each transfer, one
-// writer at a time. Lives for the process: detached workers may still use it at exit.
-class SharedCookieJar {
-  public:
-    static SharedCookieJar& instance() {
-        static SharedCookieJar* jar = new SharedCookieJar();
-        return *jar;
-    }
-
-    // Joins `curl` to the jar; the jar first takes the cookies of `file` when it holds another's.
-    CURLcode attach(CURL* curl, const std::string& file) {
-        CURLcode code = curl_easy_setopt(curl, CURLOPT_SHARE, m_share);
-        // An empty name turns the cookie engine on without making libcurl read a file itself.
-        if (code == CURLE_OK) code = curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
-        if (code != CURLE_OK) return code;
-        std::lock_guard<std::mutex> lock(m_fileMutex);
-        if (m_loadedFile == file) return CURLE_OK;
-        curl_easy_setopt(curl, CURLOPT_COOKIELIST, "ALL");
-        std::ifstream in(file);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            const bool comment = !line.empty() && line[0] == '#' && line.compare(0, 10, "#HttpOnly_") != 0;
-            if (!line.empty() && !comment) curl_easy_setopt(curl, CURLOPT_COOKIELIST, line.c_str());
-        }
-        m_loadedFile = file;
-        return CURLE_OK;
-    }
-
-    // Writes the whole jar to `file`, unless the jar has since moved to another file.
-    void save(CURL* curl, const std::string& file) {
-        std::lock_guard<std::mutex> lock(m_fileMutex);
-        if (file != m_loadedFile) return;
-        curl_slist* cookies = nullptr;
-        if (curl_easy_getinfo(curl, CURLINFO_COOKIELIST, &cookies) != CURLE_OK) return;
-        std::string text = "# Netscape HTTP Cookie File\n";
-        for (curl_slist* item = cookies; item; item = item->next) {
-            text += item->data;
-            text += '\n';
-        }
-        curl_slist_free_all(cookies);
-        if (!engine::writeFileAtomically(file, text.data(), text.size(), engine::FileAccess::OwnerOnly))
-            engine::log("CHttpClient: could not write the cookie file");
-    }
-
-  private:
-    SharedCookieJar() : m_share(curl_share_init()) {
-        curl_share_setopt(m_share, CURLSHOPT_LOCKFUNC, &SharedCookieJar::lock);
-        curl_share_setopt(m_share, CURLSHOPT_UNLOCKFUNC, &SharedCookieJar::unlock);
-        curl_share_setopt(m_share, CURLSHOPT_USERDATA, this);
-        curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-    }
-
-    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* jar) {
-        static_cast<SharedCookieJar*>(jar)->m_locks[data].lock();
-    }
-    static void unlock(CURL*, curl_lock_data data, void* jar) {
-        static_cast<SharedCookieJar*>(jar)->m_locks[data].unlock();
-    }
-
-    CURLSH* m_share;
-    std::mutex m_locks[CURL_LOCK_DATA_LAST];
-    std::mutex m_fileMutex;
-    std::string m_loadedFile;  // whose cookies the jar holds; guarded by m_fileMutex
-};
+// The one cookie jar of every transfer. Lives for the process: detached workers may still use it
+// at exit.
+CookieJar& sharedCookieJar() {
+    static CookieJar* jar = new CookieJar();
+    return *jar;
+}
 
 std::size_t appendResponseHeader(char* data, std::size_t size, std::size_t count, void* stream) {
     auto* bytes = static_cast<std::vector<char>*>(stream);
@@ -176,7 +114,7 @@ class CURLRaii {
             check(longer ? CURLE_OK : CURLE_OUT_OF_MEMORY);
         }
         if (m_headers) check(curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers));
-        if (!job.cookieFile.empty()) check(SharedCookieJar::instance().attach(m_curl, job.cookieFile));
+        if (!job.cookieFile.empty()) check(sharedCookieJar().attach(m_curl, job.cookieFile));
         check(curl_easy_setopt(m_curl, CURLOPT_URL, job.url.c_str()));
         check(body.attach(m_curl));
         check(curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, appendResponseHeader));
@@ -275,7 +213,7 @@ TransferResult processHttpResponse(const TransferJob& job, std::atomic<bool>& ca
         result.succeed = true;
     }
     result.body = body.take();
-    if (!job.cookieFile.empty()) SharedCookieJar::instance().save(curl.get(), job.cookieFile);
+    if (!job.cookieFile.empty()) sharedCookieJar().save(curl.get(), job.cookieFile);
     return result;
 }
 

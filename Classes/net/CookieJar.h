@@ -1,0 +1,45 @@
+#pragma once
+// CookieJar: cookies that several libcurl transfers share, kept in a cookie file between runs.
+//
+// Promises:
+// - Transfers attached to one jar share its cookies while they run in parallel (libcurl's share
+//   interface, under the jar's locks), so no transfer loses another's cookies.
+// - The jar takes the cookies of a file when a transfer first attaches with that file (and again
+//   whenever a transfer attaches with another file): the cookies it held are dropped first. The
+//   file is read line by line; blank lines, a trailing CR and comment lines ("#", except the
+//   "#HttpOnly_" lines of cookies) are skipped, and every other line goes to libcurl, which keeps
+//   the cookies it can read and passes over the rest. A missing file is an empty jar.
+// - `save` writes every cookie of the jar to the file it took them from, one writer at a time and
+//   whole (through a temporary file readable by its owner only, mode 0600); it does nothing once
+//   the jar has moved to another file. Left out are cookies that have expired and cookies of
+//   domains that no host matches and that libcurl would not read back as they are (empty, or
+//   starting with "#" or two dots). A file the jar wrote reads back to the same cookies; of a
+//   file written elsewhere, libcurl may read a cookie that it then lists otherwise.
+// Safe to use from any thread. A transfer must be cleaned up before its jar goes.
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <string>
+
+class CookieJar {
+  public:
+    CookieJar();
+    ~CookieJar();
+    CookieJar(const CookieJar&) = delete;
+    CookieJar& operator=(const CookieJar&) = delete;
+
+    // Joins `curl` to the jar, taking the cookies of `file` first when the jar holds another's.
+    CURLcode attach(CURL* curl, const std::string& file);
+    // Writes the whole jar to `file`, unless the jar has since moved to another file.
+    void save(CURL* curl, const std::string& file);
+
+  private:
+    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* jar);
+    static void unlock(CURL*, curl_lock_data data, void* jar);
+
+    CURLSH* m_share;
+    std::mutex m_locks[CURL_LOCK_DATA_LAST];
+    std::mutex m_fileMutex;
+    std::string m_loadedFile;  // whose cookies the jar holds; guarded by m_fileMutex
+};

@@ -1,0 +1,77 @@
+// CookieJar: what it saves of a cookie file reads back to the same cookies; cookies that have
+// expired, or whose domain libcurl would not read back as it lists it, are not saved.
+#include "net/CookieJar.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct EasyCleanup {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The file's text after a fresh jar has taken it and saved it.
+std::string takeAndSave(const std::string& path) {
+    CookieJar jar;
+    const std::unique_ptr<CURL, EasyCleanup> transfer(curl_easy_init());
+    EXPECT_EQ(jar.attach(transfer.get(), path), CURLE_OK);
+    jar.save(transfer.get(), path);
+    return readFile(path);
+}
+
+const char* const kKept =
+    "# Netscape HTTP Cookie File\r\n"
+    "# a comment\r\n"
+    "\r\n"
+    ".example.test\tTRUE\t/\tTRUE\t4102444800\tuid\t42\r\n"
+    "#HttpOnly_service.example.test\tFALSE\t/api\tFALSE\t0\tsid\tq%3D1\r\n";
+
+TEST(CookieJar, SavesWhatReadsBackAndLeavesOutWhatWouldNot) {
+    struct Case {
+        const char* what;
+        const char* line;
+        const char* name;  // the left-out cookie's name
+    };
+    const Case cases[] = {
+        {"expired", "service.example.test\tFALSE\t/\tFALSE\t1\told\tgone", "old"},
+        {"a domain of three dots, which loses one at each reading",
+         "...example.test\tTRUE\t/\tFALSE\t0\tdots\tx", "dots"},
+        {"a domain that lists as a comment", "#HttpOnly_.#HttpOnly.test\tFALSE\t/\tFALSE\t0\thash\tx",
+         "hash"},
+        {"a domain that lists empty", "..\tTRUE\t/\tTRUE\t4102444800\tnothing\tx", "nothing"},
+    };
+    const testing_support::TempDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.write("cookieFile.txt", std::string(kKept) + c.line + "\n");
+        const std::string saved = takeAndSave(path);
+        EXPECT_EQ(saved.rfind("# Netscape HTTP Cookie File\n", 0), 0u) << saved;
+        EXPECT_NE(saved.find("\tuid\t42\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("#HttpOnly_service.example.test\tFALSE\t/api\tFALSE\t0\tsid\tq%3D1\n"),
+                  std::string::npos)
+            << saved;
+        EXPECT_EQ(saved.find(std::string("\t") + c.name + "\t"), std::string::npos) << saved;
+        EXPECT_EQ(takeAndSave(path), saved) << "the saved file reads back to the same cookies";
+    }
+}
+
+TEST(CookieJar, AMissingFileIsAnEmptyJar) {
+    const testing_support::TempDir folder;
+    EXPECT_EQ(takeAndSave(folder.path() + "cookieFile.txt"), "# Netscape HTTP Cookie File\n");
+}
+
+}  // namespace
