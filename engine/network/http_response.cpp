@@ -1,6 +1,6 @@
 #include "engine/network/http_response.h"
 
-#include <strings.h>
+#include "engine/network/header_lines.h"
 
 namespace engine {
 
@@ -14,13 +14,7 @@ HttpResponse::~HttpResponse() {
 }
 
 std::string HttpResponse::getResponseHeader(const std::string& name) const {
-    for (const std::string& line : m_result.headers) {
-        const std::size_t colon = line.find(':');
-        if (colon != name.size() || strncasecmp(line.c_str(), name.c_str(), colon) != 0) continue;
-        const std::size_t start = line.find_first_not_of(" \t", colon + 1);
-        return start == std::string::npos ? std::string() : line.substr(start);
-    }
-    return {};
+    return findHeader(m_result.headers, name);
 }
 
 }  // namespace engine

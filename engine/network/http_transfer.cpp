@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/network/bounded_body.h"
+#include "engine/network/header_lines.h"
 #include "engine/network/redirect_protocols.h"
 
 namespace engine {
@@ -18,18 +19,8 @@ struct SlistDeleter {
 };
 using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
 
-// Keeps the header lines of the last reply only: a status line starts a new reply (after a redirect
-// or an interim 100 Continue).
 std::size_t appendHeader(char* data, std::size_t size, std::size_t count, void* out) {
-    auto* headers = static_cast<std::vector<std::string>*>(out);
-    std::string line(data, size * count);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
-        line.pop_back();
-    if (line.compare(0, 5, "HTTP/") == 0) {
-        headers->clear();
-    } else if (!line.empty()) {
-        headers->push_back(std::move(line));
-    }
+    keepHeaderLine(*static_cast<std::vector<std::string>*>(out), data, size * count);
     return size * count;
 }
 
