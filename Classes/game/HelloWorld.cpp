@@ -168,7 +168,10 @@ void HelloWorld::update(float dt) {
         animal->setLocalZOrder(animal->getTag() == kLowCreatureTag
                                    ? kLowCreatureZ
                                    : static_cast<int>(kDepthBase - animal->getPositionY()));
-        if (isCreature(animal)) animal->setRotation(0);
+        // Upright creatures are left alone: setting a rotation tells the body, which costs a world
+        // transform even when nothing changes.
+        if (isCreature(animal) && (animal->getRotationSkewX() != 0 || animal->getRotationSkewY() != 0))
+            animal->setRotation(0);
     }
 
     auto* lineGap = m_pFieldLayer ? m_pFieldLayer->getChildByName<Sprite*>("linegap") : nullptr;

@@ -38,6 +38,7 @@ bool TerrainSprite::init(const std::vector<Vec2>& points, Texture2D* texture, co
     if (m_bHasTexCoords)
         state->setVertexAttribPointer("a_texCoord", 2, VertexAttribType::FLOAT, false, kStride,
                                       m_vTexCoords.data());
+    m_command.func = [this] { onDraw(m_command.getTransform()); };
     return true;
 }
 
@@ -68,7 +69,6 @@ bool TerrainSprite::initShader(Texture2D* texture, const std::string& vertexShad
 void TerrainSprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!m_pProgramState) return;
     m_command.init(getGlobalZOrder(), nodeToWorld);
-    m_command.func = [this, nodeToWorld] { onDraw(nodeToWorld); };
     GpuDraw gpu;
     if (renderer.drawsPixels()) {
         gpu.triangles = triangles(m_vVertices, m_vTexCoords, nodeToWorld,

@@ -67,32 +67,32 @@ void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     // colour of its own name, with a darker rim.
     GpuDraw gpu;
     const Rect& box = m_data->boundingBox;
-    const Vec2 centre(box.size.width / 2, box.size.height / 2);  // the content's origin is the box's
-    const size_t hash = std::hash<std::string>()(m_armatureName);
-    const Color4F body(0.35f + float(hash % 7) / 12, 0.3f + float(hash / 7 % 5) / 10,
-                       0.25f + float(hash / 35 % 3) / 8, 1);
-    const Color4F rim(body.r / 2, body.g / 2, body.b / 2, 1);
-    const Color3B tint = getDisplayedColor();
-    auto shown = [&](const Color4F& c) {
-        return premultiplied(Color4F(c.r * tint.r / 255, c.g * tint.g / 255, c.b * tint.b / 255, c.a),
-                             getDisplayedOpacity());
-    };
-    auto ellipse = [&](float rx, float ry, const Color4B& colour) {
-        constexpr int kSides = 32;
-        for (int i = 0; i < kSides; ++i) {
-            const float a0 = 2 * float(M_PI) * float(i) / kSides,
-                        a1 = 2 * float(M_PI) * float(i + 1) / kSides;
-            gpu.triangles.push_back({nodeToWorld.apply(centre), colour});
-            gpu.triangles.push_back(
-                {nodeToWorld.apply(Vec2(centre.x + rx * std::cos(a0), centre.y + ry * std::sin(a0))),
-                 colour});
-            gpu.triangles.push_back(
-                {nodeToWorld.apply(Vec2(centre.x + rx * std::cos(a1), centre.y + ry * std::sin(a1))),
-                 colour});
-        }
-    };
     const float rx = box.size.width / 2, ry = box.size.height / 2;
     if (renderer.drawsPixels() && rx > 0 && ry > 0) {
+        const Vec2 centre(rx, ry);  // the content's origin is the box's
+        const size_t hash = std::hash<std::string>()(m_armatureName);
+        const Color4F body(0.35f + float(hash % 7) / 12, 0.3f + float(hash / 7 % 5) / 10,
+                           0.25f + float(hash / 35 % 3) / 8, 1);
+        const Color4F rim(body.r / 2, body.g / 2, body.b / 2, 1);
+        const Color3B tint = getDisplayedColor();
+        auto shown = [&](const Color4F& c) {
+            return premultiplied(Color4F(c.r * tint.r / 255, c.g * tint.g / 255, c.b * tint.b / 255, c.a),
+                                 getDisplayedOpacity());
+        };
+        auto ellipse = [&](float ex, float ey, const Color4B& colour) {
+            constexpr int kSides = 32;
+            for (int i = 0; i < kSides; ++i) {
+                const float a0 = 2 * float(M_PI) * float(i) / kSides,
+                            a1 = 2 * float(M_PI) * float(i + 1) / kSides;
+                gpu.triangles.push_back({nodeToWorld.apply(centre), colour});
+                gpu.triangles.push_back(
+                    {nodeToWorld.apply(Vec2(centre.x + ex * std::cos(a0), centre.y + ey * std::sin(a0))),
+                     colour});
+                gpu.triangles.push_back(
+                    {nodeToWorld.apply(Vec2(centre.x + ex * std::cos(a1), centre.y + ey * std::sin(a1))),
+                     colour});
+            }
+        };
         ellipse(rx, ry, shown(rim));
         ellipse(rx * 0.85f, ry * 0.85f, shown(body));
     }

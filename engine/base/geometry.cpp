@@ -17,11 +17,6 @@ Rect Rect::unionWithRect(const Rect& r) const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-AffineTransform AffineTransform::concat(const AffineTransform& p) const {
-    return {a * p.a + b * p.c, a * p.b + b * p.d,          c * p.a + d * p.c,
-            c * p.b + d * p.d, tx * p.a + ty * p.c + p.tx, tx * p.b + ty * p.d + p.ty};
-}
-
 AffineTransform AffineTransform::invert() const {
     float det = a * d - b * c;
     if (det == 0) return IDENTITY;

@@ -116,7 +116,10 @@ struct AffineTransform {
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This transform after `parent`: first this, then parent.
-    AffineTransform concat(const AffineTransform& parent) const;
+    AffineTransform concat(const AffineTransform& p) const {
+        return {a * p.a + b * p.c, a * p.b + b * p.d,          c * p.a + d * p.c,
+                c * p.b + d * p.d, tx * p.a + ty * p.c + p.tx, tx * p.b + ty * p.d + p.ty};
+    }
     AffineTransform invert() const;
     // Bounding box of the transformed rectangle.
     Rect apply(const Rect& r) const;

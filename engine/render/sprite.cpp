@@ -216,10 +216,12 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!m_texture) return;
     if (m_programState) m_programState->apply(nodeToWorld);
     GpuDraw gpu;
-    gpu.texture = m_texture;
-    gpu.programState = m_programState;
-    gpu.blend = m_blendFunc;
-    if (renderer.drawsPixels()) appendQuad(gpu.triangles, quad(nodeToWorld).data());
+    if (renderer.drawsPixels()) {
+        gpu.texture = m_texture;
+        gpu.programState = m_programState;
+        gpu.blend = m_blendFunc;
+        appendQuad(gpu.triangles, quad(nodeToWorld).data());
+    }
     renderer.addCommand(this, "Sprite", 4, nodeToWorld, std::move(gpu));
 }
 

@@ -94,13 +94,22 @@ void Node::insertChild(Node* child, int localZOrder) {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (!m_parent) {
+        m_localZOrder = z;
+        return;
+    }
+    // Siblings stand in ascending (z, order of arrival), both unique together, so the child is found
+    // by halving its parent's list.
+    Vector<Node*>& siblings = m_parent->m_children;
+    const auto self =
+        std::lower_bound(siblings.begin(), siblings.end(), this, [](const Node* a, const Node* b) {
+            return a->m_localZOrder != b->m_localZOrder ? a->m_localZOrder < b->m_localZOrder
+                                                        : a->m_orderOfArrival < b->m_orderOfArrival;
+        });
     m_localZOrder = z;
-    if (!m_parent) return;
     m_orderOfArrival = ++g_arrival;
     // The child moves within its parent's list to just behind the last other sibling of its z, as
     // taking it out and adding it again would put it; the others keep their order.
-    Vector<Node*>& siblings = m_parent->m_children;
-    const auto self = std::find(siblings.begin(), siblings.end(), this);
     const auto higher = [](int value, const Node* n) { return value < n->m_localZOrder; };
     const auto before = std::upper_bound(siblings.begin(), self, z, higher);
     if (before != self) {
@@ -195,10 +204,6 @@ void Node::setAnchorPoint(const Vec2& anchor) {
 }
 void Node::setContentSize(const Size& size) {
     m_contentSize = size;
-}
-
-Vec2 Node::getAnchorPointInPoints() const {
-    return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
 }
 
 const Node::AxisTurn& Node::axisTurn() const {

@@ -119,7 +119,9 @@ class Node : public Ref {
     // Anchor as a fraction of the content size.
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return m_anchorPoint; }
-    Vec2 getAnchorPointInPoints() const;
+    Vec2 getAnchorPointInPoints() const {
+        return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
+    }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return m_contentSize; }
     virtual void setScale(float scale) { setScaleX(scale), setScaleY(scale); }
@@ -263,14 +265,16 @@ class Node : public Ref {
     };
     const AxisTurn& axisTurn() const;
 
+    // What a frame's walk reads of every node comes first, so that it shares the fewest cache lines.
+    int m_localZOrder = 0;
     Vector<Node*> m_children;
     Node* m_parent = nullptr;
-    int m_tag = kInvalidTag;
-    std::string m_name;
-    void* m_userData = nullptr;
-    Ref* m_userObject = nullptr;
-    int m_localZOrder = 0;
-    unsigned long m_orderOfArrival = 0;
+    bool m_visible = true;
+    bool m_ignoreAnchor = false;
+    uint8_t m_opacity = 255;
+    Color3B m_color;
+    bool m_cascadeOpacity = true;
+    bool m_cascadeColor = true;
     float m_globalZOrder = 0;
     Vec2 m_position;
     Vec2 m_anchorPoint;
@@ -278,17 +282,16 @@ class Node : public Ref {
     float m_scaleX = 1, m_scaleY = 1;
     float m_rotationX = 0, m_rotationY = 0;
     float m_skewX = 0, m_skewY = 0;
-    bool m_ignoreAnchor = false;
-    bool m_visible = true;
-    uint8_t m_opacity = 255;
-    Color3B m_color;
-    bool m_cascadeOpacity = true;
-    bool m_cascadeColor = true;
+    unsigned long m_traversalOrder = 0;
+    NodeAttachment* m_physicsAttachment = nullptr;
+    unsigned long m_orderOfArrival = 0;
+    int m_tag = kInvalidTag;
     bool m_running = false;
     bool m_paused = false;
     bool m_transitionFinished = false;
-    NodeAttachment* m_physicsAttachment = nullptr;
-    unsigned long m_traversalOrder = 0;
+    std::string m_name;
+    void* m_userData = nullptr;
+    Ref* m_userObject = nullptr;
     mutable AxisTurn m_axisTurn;
 
   private:

@@ -12,10 +12,10 @@ void Renderer::beginFrame() {
     m_order = 0;
 }
 
-void Renderer::addCommand(const Node* node, const std::string& kind, size_t vertices,
+void Renderer::addCommand(const Node* node, std::string_view kind, size_t vertices,
                           const AffineTransform& transform, GpuDraw gpu) {
-    m_commands.push_back({node, kind, vertices, node ? node->getGlobalZOrder() : 0.f, m_order, transform,
-                          std::move(gpu), Rect(), m_time});
+    m_commands.emplace_back(node, kind, vertices, node ? node->getGlobalZOrder() : 0.f, m_order, transform,
+                            std::move(gpu), m_time);
 }
 
 void Renderer::beginScissor(const Node* node, const Rect& worldRect) {

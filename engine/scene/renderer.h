@@ -6,12 +6,13 @@
 //
 // A command carries what a GPU needs in `gpu`: triangles in world coordinates with premultiplied
 // colours and texture coordinates, the texture, the shader state and the blend function; clipping
-// markers carry their stencil settings. A command with no triangles draws nothing. Nodes fill it
+// markers carry their stencil settings. A command with no triangles draws nothing. Nodes fill `gpu`
 // only while a backend is attached, so a renderer that only records costs no geometry.
 // A scissor pair ("ScissorOn" with its rectangle, then "ScissorOff") keeps what is drawn between
 // them in draw order inside that rectangle; both carry no vertices.
 
-#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -44,9 +45,20 @@ struct GpuDraw {
 };
 
 struct DrawCommand {
-    const Node* node;  // valid only until the frame's autorelease pool empties
-    std::string kind;  // what drew ("Sprite", "DrawNode", ...)
-    size_t vertices;   // vertices submitted
+    DrawCommand(const Node* node, std::string_view kind, size_t vertices, float globalZ, unsigned long order,
+                const AffineTransform& transform, GpuDraw&& gpu, float time)
+        : node(node),
+          kind(kind),
+          vertices(vertices),
+          globalZ(globalZ),
+          order(order),
+          transform(transform),
+          gpu(std::move(gpu)),
+          time(time) {}
+
+    const Node* node;       // valid only until the frame's autorelease pool empties
+    std::string_view kind;  // what drew ("Sprite", "DrawNode", ...): a literal, valid for good
+    size_t vertices;        // vertices submitted
     float globalZ;
     unsigned long order;  // position in the tree walk
     AffineTransform transform;
@@ -66,7 +78,8 @@ class Renderer {
   public:
     void beginFrame();
     // Records one draw call of `vertices` vertices for `node`, with what a GPU needs to draw it.
-    void addCommand(const Node* node, const std::string& kind, size_t vertices,
+    // `kind` is a string literal: the command keeps the pointer, not a copy.
+    void addCommand(const Node* node, std::string_view kind, size_t vertices,
                     const AffineTransform& transform, GpuDraw gpu = {});
     // Sorts the frame's commands into draw order and hands them to the backend, if any.
     void endFrame();

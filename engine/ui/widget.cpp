@@ -226,8 +226,7 @@ void Widget::loadImage(ImageSlot& slot, const std::string& name, TextureResType 
 }
 
 void Widget::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    Vector<Node*> renderers = m_rendererNodes;
-    for (Node* node : renderers) node->visit(renderer, nodeToWorld);
+    for (size_t i = 0; i < m_rendererNodes.size(); ++i) m_rendererNodes.at(i)->visit(renderer, nodeToWorld);
 }
 
 // --- cloning

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -232,6 +233,49 @@ TEST(Node, ZChangesMoveOneChildBehindItsNewEquals) {
         root->getChildByName(c.child)->setLocalZOrder(c.z);
         EXPECT_EQ(childNames(root), c.order) << c.child << " to " << c.z;
         EXPECT_EQ(root->getChildByName(c.child)->getLocalZOrder(), c.z);
+    }
+}
+
+// Long runs of z changes, removals and re-additions among many siblings of few z values keep the
+// order that taking each changed child out and adding it again would give.
+TEST(Node, ManyZChangesKeepTheOrderOfRemovingAndAddingAgain) {
+    Harness h;
+    Node* root = Node::create();
+    std::vector<RefPtr<Node>> nodes;
+    std::vector<std::pair<std::string, int>> model;  // (name, z) in draw order
+    const auto addToModel = [&](const std::string& name, int z) {
+        auto at = model.begin();
+        while (at != model.end() && at->second <= z) ++at;
+        model.insert(at, {name, z});
+    };
+    const auto removeFromModel = [&](const std::string& name) {
+        model.erase(
+            std::find_if(model.begin(), model.end(), [&](const auto& entry) { return entry.first == name; }));
+    };
+    for (int i = 0; i < 24; ++i) {
+        nodes.emplace_back(named("n" + std::to_string(i)));
+        root->addChild(nodes.back().get(), i % 4);
+        addToModel(nodes.back()->getName(), i % 4);
+    }
+    unsigned seed = 7;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) % 1000; };
+    for (int step = 0; step < 400; ++step) {
+        Node* node = nodes[next() % nodes.size()].get();
+        const int z = static_cast<int>(next() % 5) - 1;
+        if (step % 7 == 0 && node->getParent()) {
+            root->removeChild(node, false);
+            removeFromModel(node->getName());
+        } else if (!node->getParent()) {
+            root->addChild(node, z);
+            addToModel(node->getName(), z);
+        } else {
+            node->setLocalZOrder(z);
+            removeFromModel(node->getName());
+            addToModel(node->getName(), z);
+        }
+        std::vector<std::string> expected;
+        for (const auto& entry : model) expected.push_back(entry.first);
+        ASSERT_EQ(childNames(root), expected) << "after step " << step;
     }
 }
 

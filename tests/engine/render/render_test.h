@@ -53,7 +53,7 @@ class RenderTest : public testing_support::EngineTest {
     // The kinds of the last frame's commands, in draw order.
     std::vector<std::string> lastFrameKinds() const {
         std::vector<std::string> kinds;
-        for (const auto& command : lastFrame()) kinds.push_back(command.kind);
+        for (const auto& command : lastFrame()) kinds.emplace_back(command.kind);
         return kinds;
     }
 };
