@@ -1,7 +1,9 @@
 #include "engine/render/gl_program.h"
 
 #include <atomic>
-#include <regex>
+#include <cctype>
+#include <optional>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/render/gl_device.h"
@@ -23,14 +25,61 @@ const BuiltIn kEngineUniforms[] = {{"u_PMatrix", "mat4"},   {"u_MVMatrix", "mat4
                                    {"u_MVPMatrix", "mat4"}, {"u_texture0", "sampler2D"},
                                    {"u_time", "vec4"},      {"u_alphaValue", "float"}};
 
-// Declarations "<qualifier> [precision] <type> <name>" in order of appearance.
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+bool isSpaceChar(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+size_t wordEnd(const std::string& text, size_t at) {
+    while (at < text.size() && isWordChar(text[at])) ++at;
+    return at;
+}
+size_t spaceEnd(const std::string& text, size_t at) {
+    while (at < text.size() && isSpaceChar(text[at])) ++at;
+    return at;
+}
+
+// "<type> <name>" at `at`; `end` is where the name ends.
+std::optional<std::pair<std::string, std::string>> typeAndName(const std::string& text, size_t at,
+                                                               size_t& end) {
+    const size_t typeEnd = wordEnd(text, at);
+    const size_t nameStart = spaceEnd(text, typeEnd);
+    const size_t nameEnd = wordEnd(text, nameStart);
+    if (typeEnd == at || nameStart == typeEnd || nameEnd == nameStart) return std::nullopt;
+    end = nameEnd;
+    return std::make_pair(text.substr(at, typeEnd - at), text.substr(nameStart, nameEnd - nameStart));
+}
+
+// The declaration "<qualifier> [precision] <type> <name>" that starts at `at`, if one does; `end` is
+// where it ends. A precision word is the type when no type and name follow it.
+std::optional<std::pair<std::string, std::string>> declarationAt(const std::string& source, size_t at,
+                                                                 const std::string& qualifier, size_t& end) {
+    if ((at > 0 && isWordChar(source[at - 1])) || source.compare(at, qualifier.size(), qualifier) != 0)
+        return std::nullopt;
+    const size_t typeStart = spaceEnd(source, at + qualifier.size());
+    if (typeStart == at + qualifier.size()) return std::nullopt;
+    const size_t wordStop = wordEnd(source, typeStart);
+    const std::string word = source.substr(typeStart, wordStop - typeStart);
+    const size_t afterWord = spaceEnd(source, wordStop);
+    if ((word == "lowp" || word == "mediump" || word == "highp") && afterWord > wordStop)
+        if (auto declared = typeAndName(source, afterWord, end)) return declared;
+    return typeAndName(source, typeStart, end);
+}
+
+// The declarations of `qualifier` in order of appearance, words being runs of letters, digits and
+// underscores.
 std::vector<std::pair<std::string, std::string>> declarations(const std::string& source,
-                                                              const char* qualifier) {
-    static const std::string precision = R"((?:(?:lowp|mediump|highp)\s+)?)";
-    const std::regex pattern(std::string(R"(\b)") + qualifier + R"(\s+)" + precision + R"((\w+)\s+(\w+))");
+                                                              const std::string& qualifier) {
     std::vector<std::pair<std::string, std::string>> found;
-    for (std::sregex_iterator it(source.begin(), source.end(), pattern), end; it != end; ++it)
-        found.emplace_back((*it)[1].str(), (*it)[2].str());
+    for (size_t at = 0, end = 0; at < source.size();) {
+        if (auto declared = declarationAt(source, at, qualifier, end)) {
+            found.push_back(std::move(*declared));
+            at = end;
+        } else {
+            ++at;
+        }
+    }
     return found;
 }
 

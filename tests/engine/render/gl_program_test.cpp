@@ -38,6 +38,32 @@ TEST_F(GLProgramTest, ProgramFromTwoFilesKeepsTheirTextAndDeclarations) {
     EXPECT_EQ(program->getAttribLocation("a_nothing"), -1);
 }
 
+// Declarations are read word by word: a precision word before the type, any run of spaces, tabs
+// and line breaks between words, and nothing that merely contains a qualifier.
+TEST_F(GLProgramTest, DeclarationsAreReadWithTheirPrecisionsSpacingAndWordBounds) {
+    const char* vertex =
+        "attribute highp vec3 a_normal;\n"
+        "attribute\tmediump\n  vec2 a_extra; attribute vec4 a_plain;\n"
+        "uniform lowp float u_low; uniform mat3 u_mat;uniform\tsampler2D u_tex;\n"
+        "uniform highp;\n"         // a precision and no name: not a declaration
+        "uniform lowp u_shade;\n"  // a precision word and a name: the word is the type
+        "myuniform vec4 u_not; uniforms vec4 u_none; x_uniform vec2 u_nor;\n"
+        "void main() { gl_Position = a_position; }\n";
+    GLProgram* program = GLProgram::createWithByteArrays(vertex, "void main() {}");
+    ASSERT_NE(program, nullptr);
+    const struct {
+        const char* name;
+        const char* type;
+    } attributes[] = {{"a_normal", "vec3"}, {"a_extra", "vec2"}, {"a_plain", "vec4"}, {"a_position", "vec4"}};
+    for (const auto& a : attributes) EXPECT_EQ(program->getAttribType(a.name), a.type) << a.name;
+    const struct {
+        const char* name;
+        const char* type;
+    } uniforms[] = {{"u_low", "float"}, {"u_mat", "mat3"}, {"u_tex", "sampler2D"}, {"u_shade", "lowp"},
+                    {"u_not", ""},      {"u_none", ""},    {"u_nor", ""},          {"u_MVPMatrix", "mat4"}};
+    for (const auto& u : uniforms) EXPECT_EQ(program->getUniformType(u.name), u.type) << u.name;
+}
+
 TEST_F(GLProgramTest, LinkFailsWhenAShaderIsMissingOrEmpty) {
     harness().resources().write("glsl/empty.frag", "");
     EXPECT_EQ(GLProgram::createWithFilenames("glsl/strip.vert", "glsl/absent.frag"), nullptr);
