@@ -59,4 +59,14 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     renderer.addCommand(this, "LayerColor", 4, nodeToWorld, std::move(gpu));
 }
 
+uint8_t LayerColor::opacityForChildren() const {
+    const Node* parent = getParent();
+    return parent ? parent->opacityForChildren() : 255;
+}
+
+Color3B LayerColor::colorForChildren() const {
+    const Node* parent = getParent();
+    return parent ? parent->colorForChildren() : Color3B::WHITE;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Layer: a full-screen node (the design size) positioned by its bottom-left corner; LayerColor: a
-// layer filled with one colour.
+// layer filled with one colour. A colour layer's colour and opacity are its fill's: its children
+// show what the layer's own parent passes on, so a dimming backdrop does not dim the dialog on it.
 
 #include "engine/scene/node.h"
 
@@ -26,6 +27,8 @@ class LayerColor : public Layer {
     bool initWithColor(const Color4B& color, float width, float height);
     std::string getDescription() const override { return "LayerColor"; }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    uint8_t opacityForChildren() const override;
+    Color3B colorForChildren() const override;
 
   protected:
     LayerColor() = default;

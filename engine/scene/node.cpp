@@ -284,13 +284,13 @@ bool Node::isVisibleInTree() const {
 
 uint8_t Node::getDisplayedOpacity() const {
     unsigned int value = m_opacity;
-    if (m_cascadeOpacity && m_parent) value = value * m_parent->getDisplayedOpacity() / 255;
+    if (m_cascadeOpacity && m_parent) value = value * m_parent->opacityForChildren() / 255;
     return static_cast<uint8_t>(value);
 }
 
 Color3B Node::getDisplayedColor() const {
     if (!m_cascadeColor || !m_parent) return m_color;
-    Color3B p = m_parent->getDisplayedColor();
+    Color3B p = m_parent->colorForChildren();
     return Color3B(static_cast<uint8_t>(m_color.r * p.r / 255), static_cast<uint8_t>(m_color.g * p.g / 255),
                    static_cast<uint8_t>(m_color.b * p.b / 255));
 }

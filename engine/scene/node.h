@@ -12,7 +12,8 @@
 //   position + rotate(skew(scale(p - anchorInPoints))), where anchorInPoints is zero when the anchor is
 //   ignored for positioning (layers and scenes). The rotation turns the x axis by the Y rotation and
 //   the y axis by the X rotation; both equal the node's rotation unless skewed by rotation.
-// - Opacity and colour cascade: a node shows its own value times its parent's shown value.
+// - Opacity and colour cascade: a node shows its own value times its parent's shown value, except
+//   below a colour layer, whose colour and opacity are its fill's alone (layer.h).
 // - An exit watch is called once: when the node leaves the running scene after having entered it,
 //   or when it is destroyed, whichever comes first. Watches are not children: they leave the scene
 //   graph as it is. A watch taken back before that is never called.
@@ -165,11 +166,15 @@ class Node : public Ref {
     bool isVisibleInTree() const;
     virtual void setOpacity(uint8_t opacity) { m_opacity = opacity; }
     uint8_t getOpacity() const { return m_opacity; }
-    // Own opacity times the ancestors' (0..255).
+    // Own opacity times what the parent passes on (0..255).
     uint8_t getDisplayedOpacity() const;
     virtual void setColor(const Color3B& color) { m_color = color; }
     const Color3B& getColor() const { return m_color; }
     Color3B getDisplayedColor() const;
+    // What the node passes on to its children: its displayed opacity and colour, unless it keeps
+    // them to itself (a colour layer's fill).
+    virtual uint8_t opacityForChildren() const { return getDisplayedOpacity(); }
+    virtual Color3B colorForChildren() const { return getDisplayedColor(); }
     void setCascadeOpacityEnabled(bool enabled) { m_cascadeOpacity = enabled; }
     void setCascadeColorEnabled(bool enabled) { m_cascadeColor = enabled; }
 

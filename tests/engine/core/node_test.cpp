@@ -295,6 +295,23 @@ TEST(Node, OpacityAndColourCascadeAndVisibilityThroughAncestors) {
     EXPECT_FALSE(child->isVisibleInTree());
 }
 
+TEST(Node, AColourLayerDimsWhatIsBelowItButNotTheDialogOnIt) {
+    Harness h;
+    Node* screen = Node::create();
+    screen->setOpacity(128);
+    screen->setColor(Color3B(255, 0, 255));
+    LayerColor* backdrop = LayerColor::create(Color4B(0, 0, 0, 128));
+    screen->addChild(backdrop);
+    Node* dialog = Node::create();
+    backdrop->addChild(dialog);
+    Node* star = Node::create();
+    dialog->addChild(star);
+    EXPECT_EQ(backdrop->getDisplayedOpacity(), 64) << "the fill still takes its parent's";
+    EXPECT_EQ(backdrop->getDisplayedColor(), Color3B::BLACK);
+    EXPECT_EQ(star->getDisplayedOpacity(), 128) << "what the screen passes on, not the fill's";
+    EXPECT_EQ(star->getDisplayedColor(), Color3B(255, 0, 255));
+}
+
 TEST(Node, EnterAndExitFollowTheRunningScene) {
     LifeLog life;  // outlives the harness, whose teardown destroys the probes
     Harness h;
