@@ -4,26 +4,25 @@ result panel "ui_facebook/UIGameOverLayer.csb", their pictures and particles, th
 challenger head's cut armature, and the older level-clear ship with its signs.
 
 Scene files are JSON under their ".csb" names (engine/scenefile/scene_file_loader.h), every node the
-game looks up straight under the root, in design coordinates. Pictures are the flat placeholders of
-placeholder_images.py. Run from anywhere; the output is committed.
+game looks up straight under the root, in design coordinates; figures and captions are text in the
+shipped font. Pictures are the flat placeholders of placeholder_images.py, but for the stars and the
+coin, drawn in their shapes. Run from anywhere; the output is committed.
 
     tools/result_panels.py            write the files
     tools/result_panels.py --check    regenerate in memory; fail if the files differ
 """
 
 import json
+import math
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the committed tools
-from placeholder_images import png, write_or_check  # noqa: E402
+from placeholder_images import png, png_of, write_or_check  # noqa: E402
 
 # (path under Resources/, width, height, fill RGBA)
 PICTURES = [
     ("ui_res/success_board.png", 560, 640, (70, 90, 130, 240)),
     ("ui_res/success_zhuangshi.png", 600, 120, (250, 210, 90, 255)),  # ribbon behind the board's top
-    ("ui_res/over_jinbi.png", 56, 56, (255, 200, 40, 255)),           # the coin icon
-    ("ui_res/over_jinbi1.png", 80, 80, (255, 250, 200, 255)),         # its blink
-    ("ui_res/success_star.png", 96, 96, (255, 230, 60, 255)),
     ("ui_res/success_new.png", 120, 60, (230, 60, 60, 255)),          # the new-record badge
     ("ui_res/btn_next.png", 150, 90, (90, 200, 110, 255)),
     ("ui_res/btn_fb_share.png", 110, 90, (59, 89, 152, 255)),
@@ -38,9 +37,62 @@ PICTURES = [
     ("Images/tg_spr.png", 4 * 160, 120, (230, 230, 230, 255)),        # its signs' sheet
 ]
 
+
+
+def inside(polygon, x, y):
+    """Even-odd test of (x, y) against a polygon of (x, y) points."""
+    hit = False
+    for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def star_png(size, fill, rim):
+    """A five-pointed star filling the square, its rim darker, transparent around it."""
+    def points(scale):
+        c, outer = size / 2, size * 0.48 * scale
+        return [(c + r * math.sin(i * math.pi / 5), c - r * math.cos(i * math.pi / 5) + size * 0.03)
+                for i, r in ((i, outer if i % 2 == 0 else outer * 0.45) for i in range(10))]
+    body, core = points(1.0), points(0.8)
+
+    def pixel(x, y):
+        if inside(core, x + 0.5, y + 0.5):
+            return fill
+        return rim if inside(body, x + 0.5, y + 0.5) else (0, 0, 0, 0)
+    return png_of(size, size, pixel)
+
+
+def coin_png(size, fill, rim):
+    """A round coin with a darker rim and an inner ring."""
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+        if d > 1:
+            return (0, 0, 0, 0)
+        return rim if d > 0.82 or 0.55 < d < 0.63 else fill
+    return png_of(size, size, pixel)
+
+
+def glow_png(size, colour):
+    """A round glow, opaque at its centre and fading out to its edge."""
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+        return colour + (int(255 * max(0.0, 1 - d) ** 1.5),)
+    return png_of(size, size, pixel)
+
+
+# (path under Resources/, picture): the pictures whose shape tells what they are.
+SHAPES = [
+    ("ui_res/over_jinbi1.png", lambda: glow_png(80, (255, 250, 200))),  # the coin's blink
+    ("ui_res/success_star.png", lambda: star_png(96, (255, 220, 40, 255), (200, 120, 20, 255))),
+    ("ui_res/over_jinbi.png", lambda: coin_png(56, (255, 200, 40, 255), (190, 120, 20, 255))),
+]
+
 W, H = 560, 640  # the board
 X0, Y0 = 320 - W // 2, 480 - H // 2
-DIGITS = {"charMap": "ui_res/revive_num.png", "itemSize": [30, 44], "startChar": "0"}
+FONT = "font.TTF"  # the shipped DejaVu Sans Bold
+CAPTION = (200, 215, 240)
+GOLD = (255, 215, 60)
 
 
 def at(x, y):
@@ -55,12 +107,31 @@ def node(name, x, y, **extra):
     return dict({"kind": "Node", "name": name, "position": at(x, y)}, **extra)
 
 
-def number(name, x, y):
-    return dict({"kind": "TextAtlas", "name": name, "text": "0", "position": at(x, y)}, **DIGITS)
+def text_node(name, words, x, y, size, colour=(255, 255, 255), **extra):
+    return dict({"kind": "Text", "name": name, "text": words, "font": FONT, "fontSize": size,
+                 "textColor": list(colour), "position": at(x, y)}, **extra)
 
 
-def button(name, image, x, y):
-    return {"kind": "Button", "name": name, "normal": image, "position": at(x, y)}
+def number(name, x, y, size=40, colour=(255, 255, 255), **extra):
+    return text_node(name, "0", x, y, size, colour, **extra)
+
+
+def caption(name, words, x, y, size=22):
+    return text_node(name, words, x, y, size, CAPTION)
+
+
+def badge(x, y):
+    """The new-record badge, hidden at first, with its word on it (at the picture's centre)."""
+    word = {"kind": "Text", "name": "lb_new", "text": "NEW!", "font": FONT, "fontSize": 28,
+            "textColor": [255, 255, 255], "position": [60, 30]}
+    return sprite("new_1", "ui_res/success_new.png", x, y, visible=False, children=[word])
+
+
+def button(name, image, x, y, title=""):
+    made = {"kind": "Button", "name": name, "normal": image, "position": at(x, y)}
+    if title:
+        made.update({"title": title, "titleFont": FONT, "titleFontSize": 22, "titleColor": [255, 255, 255]})
+    return made
 
 
 def panel(name, nodes):
@@ -77,32 +148,38 @@ def succeed():
         node("ani1", 90, 120),
         node("ani2", W - 90, 120),
     ] + stars + [
-        sprite("game_golden_1_10", "ui_res/over_jinbi.png", 170, 330),
-        number("gold", 300, 330),
-        number("score", 300, 400),
-        number("best", 300, 260),
-        sprite("new_1", "ui_res/success_new.png", W - 90, 400, visible=False),
-        button("success_back", "ui_res/btn_back.png", W // 2 - 170, 80),
-        button("success_next", "ui_res/btn_next.png", W // 2, 80),
-        button("success_share", "ui_res/btn_share.png", W // 2 + 170, 80),
-        button("success_share_0", "ui_res/btn_fb_share.png", W - 60, H - 60),
+        caption("lb_score", "SCORE", W // 2, 430),
+        number("score", W // 2, 385, size=52),
+        caption("lb_best", "BEST", W // 2, 325),
+        number("best", W // 2, 295, size=30),
+        sprite("game_golden_1_10", "ui_res/over_jinbi.png", W // 2 - 70, 215),
+        number("gold", W // 2 - 30, 215, colour=GOLD, anchor=[0, 0.5]),
+        badge(W - 90, 400),
+        button("success_back", "ui_res/btn_back.png", W // 2 - 170, 80, "Map"),
+        button("success_next", "ui_res/btn_next.png", W // 2, 80, "Next"),
+        button("success_share", "ui_res/btn_share.png", W // 2 + 170, 80, "Share"),
+        button("success_share_0", "ui_res/btn_fb_share.png", W - 60, H - 60, "f"),
     ])
 
 
 def game_over():
     return panel("UIGameOverLayer", [
         sprite("ui_lb_result", "ui_res/ui_lb_result.png", W // 2, H - 60),
-        number("score", 300, 470),
-        number("best", 300, 410),
-        number("score_0", 300, 350),
-        number("score_1", 300, 290),
-        sprite("game_golden_1_10", "ui_res/over_jinbi.png", 170, 220),
-        number("gold", 300, 220),
-        sprite("new_1", "ui_res/success_new.png", W - 90, 470),
-        button("success_back", "ui_res/btn_back.png", W // 2 - 170, 80),
-        button("success_retry", "ui_res/btn_retry.png", W // 2, 80),
-        button("success_share", "ui_res/btn_share.png", W // 2 + 170, 80),
-        button("success_share_0", "ui_res/btn_fb_share.png", W - 60, H - 60),
+        caption("lb_stage", "STAGES", 150, 500),
+        number("score", 150, 460, size=44),
+        caption("lb_best", "BEST", W - 150, 500),
+        number("best", W - 150, 460, size=44),
+        caption("lb_total", "TOTAL", 150, 390),
+        number("score_0", 150, 350),
+        caption("lb_best_total", "BEST TOTAL", W - 150, 390),
+        number("score_1", W - 150, 350),
+        sprite("game_golden_1_10", "ui_res/over_jinbi.png", W // 2 - 70, 240),
+        number("gold", W // 2 - 30, 240, colour=GOLD, anchor=[0, 0.5]),
+        badge(W - 90, 560),
+        button("success_back", "ui_res/btn_back.png", W // 2 - 170, 80, "Back"),
+        button("success_retry", "ui_res/btn_retry.png", W // 2, 80, "Again"),
+        button("success_share", "ui_res/btn_share.png", W // 2 + 170, 80, "Share"),
+        button("success_share_0", "ui_res/btn_fb_share.png", W - 60, H - 60, "f"),
     ])
 
 
@@ -134,6 +211,7 @@ def text(tree):
 
 def content():
     files = [(path, png(w, h, fill)) for path, w, h, fill in PICTURES]
+    files += [(path, picture()) for path, picture in SHAPES]
     files += [
         ("Succeed.csb", text(succeed())),
         ("ui_facebook/UIGameOverLayer.csb", text(game_over())),
