@@ -77,9 +77,11 @@ std::string GameReport::afterFrame(const HelloWorld* layer) {
         int stars = 0;
         for (int threshold : {config->m_iStarScore1, config->m_iStarScore2, config->m_iStarScore3})
             stars += layer->m_iScore >= threshold;
+        // The success panel adds the new stars' coins later; the line tells what the level pays.
+        const bool classic = layer->m_iOutcome == 0;
+        const int coins = layer->m_iGoldPro + layer->m_iStarGold + (classic ? layer->newStarCoins() : 0);
         lines += engine::formatString("result: level=%d mode=%s outcome=won score=%d stars=%d coins=%d\n",
-                                      level, layer->m_iOutcome == 2 ? "arcade" : "classic", score, stars,
-                                      layer->m_iGoldPro + layer->m_iStarGold);
+                                      level, classic ? "classic" : "arcade", score, stars, coins);
     }
     if (!m_resultTold && layer->m_bFinalFailure) {
         m_resultTold = true;

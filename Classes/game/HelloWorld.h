@@ -518,6 +518,9 @@ class HelloWorld : public engine::Layer {
     void AnimateLifeExpend(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, float speed);
     // Stars the score reached, 0..3.
     int starsEarned() const;
+    // The coins of the stars reached above those saved for the level: what the success panel pays
+    // for them when it settles (0 once it has saved them, when m_iStarGold holds them).
+    int newStarCoins() const;
 
     // --- decorations (HelloWorld_decor.cpp; taps in HelloWorld_decor_tap.cpp)
     // The theme's backdrop, the level's decorations (classic mode) or the lava (arcade, volcano).

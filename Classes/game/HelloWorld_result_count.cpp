@@ -69,6 +69,11 @@ int HelloWorld::starsEarned() const {
     return stars;
 }
 
+int HelloWorld::newStarCoins() const {
+    const int saved = CConfig::GetInstance()->ReturnDefault(formatString("tovi_star%d", m_iLevelId));
+    return std::max(0, starsEarned() - saved) * kStarCoins;
+}
+
 bool HelloWorld::countUpGold(int target, float frames) {
     const float step = static_cast<float>(target) / frames + m_fGoldCarry;
     const int whole = static_cast<int>(std::floor(step));

@@ -106,7 +106,8 @@ TEST_F(Host, TheShippedStrokesOfLevel1PrintALinePerCutAsThePlateShrinks) {
     ASSERT_NE(first, std::string::npos) << r.out;
     ASSERT_NE(second, std::string::npos) << r.out;
     EXPECT_LT(first, second);
-    const size_t won = r.find("result: level=1 mode=classic outcome=won score=20000 stars=3 coins=140\n");
+    // 140 coins of the cuts and 500 for each of the three new stars.
+    const size_t won = r.find("result: level=1 mode=classic outcome=won score=20000 stars=3 coins=1640\n");
     ASSERT_NE(won, std::string::npos) << r.out;
     EXPECT_LT(second, won);
     EXPECT_NE(r.find("summary: ", won), std::string::npos) << r.out;
@@ -306,8 +307,8 @@ TEST_F(Host, TheMainRoadRunsFromTheTitleThroughAWonLevelOneBackToTheMap) {
     expectInOrder(r, {"running scene Scene(CStartLayer)", "running scene Scene(CSelectLevel)",
                       "running scene Scene \"HelloWorld\"(HelloWorld)", "the level takes touches from now",
                       "cut: level=1 left=50.0%", "cut: level=1 left=25.0%",
-                      "result: level=1 mode=classic outcome=won score=20000 stars=3 coins=140\n",
-                      "running scene Scene(CSelectLevel)"});
+                      "result: level=1 mode=classic outcome=won score=20000 stars=3 coins=1640\n",
+                      "m_iJinbiNum=1640\n", "running scene Scene(CSelectLevel)"});
 }
 
 TEST_F(Host, TheMapOfASaveOfTwelveLevelsLocksTheButtonsFromFourteenOn) {
