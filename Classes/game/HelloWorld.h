@@ -34,12 +34,12 @@
 // HelloWorld_score.cpp, _shatter and _score_older (the settle of a cut: score, progress ring, win
 // test), HelloWorld_hud.cpp (pause menu, labels, countdown), HelloWorld_fail.cpp and _fail_popup
 // (level failure), HelloWorld_revive.cpp and _revive_older (revival and video rewards),
-// HelloWorld_success.cpp (level success and records), HelloWorld_result.cpp and _result_count
-// (the result panels), HelloWorld_decor.cpp and _decor_tap (the theme's decorations and their
-// taps), HelloWorld_help.cpp and _tutorial (help panels and the first-level tutorial),
-// HelloWorld_props.cpp and _ufo (props in play), HelloWorld_blade.cpp (the effect of a cut),
-// HelloWorld_challenger.cpp (the arcade challenger head), and HelloWorld_walls.cpp and _water (walls,
-// 3D steel and water). Main thread only.
+// HelloWorld_success.cpp and _success_older (level success and records), HelloWorld_result.cpp
+// and _result_count (the result panels), HelloWorld_decor.cpp and _decor_tap (the theme's
+// decorations and their taps), HelloWorld_help.cpp and _tutorial (help panels and the first-level
+// tutorial), HelloWorld_props.cpp and _ufo (props in play), HelloWorld_blade.cpp (the effect of a
+// cut), HelloWorld_challenger.cpp (the arcade challenger head), and HelloWorld_walls.cpp and _water
+// (walls, 3D steel and water). Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -491,6 +491,22 @@ class HelloWorld : public engine::Layer {
     // Opens the result panel of `outcome` (0 classic won, 1 arcade run lost, 2 arcade run cleared).
     void showResultPanel(int outcome);
 
+    // --- an older level clear nothing calls (HelloWorld_success_older.cpp)
+    // Builds CConfig's current level inside this scene after the finished one; past the last level
+    // it goes back to the title instead.
+    void GameSucceed();
+    // Ends the level once: the next level opens, and the ship crosses the screen (or, with
+    // m_bPlaneClear, the plane's dimmer shows) before the full-screen result layer follows.
+    void GameSucceedJiePing();
+    // The ship comes in, drops the level's signs, and leaves 1.8 s after it arrived.
+    void chuanTongGuan();
+    void dropLevelSigns();
+    // A sign turns over to its second frame.
+    void DropDown(engine::Node* sign);
+    // The ship has gone: the full-screen result layer through a 1 s white fade.
+    void leaveShipScene();
+    void openResultScreenLater();
+
     // --- result panels (HelloWorld_result.cpp; the figures in HelloWorld_result_count.cpp)
     // The success panel of a won classic level, and the arcade panel of an ended run (`outcome` 1
     // lost, 2 cleared), under the running scene as three nodes named "success".
@@ -858,6 +874,10 @@ class HelloWorld : public engine::Layer {
     bool m_bWaitTapToPlay = false;
     // A tap may skip to the next arcade stage.
     bool m_bTapSkip = false;
+    // The older level clear shows the plane in place of the ship (cleared at every level build).
+    bool m_bPlaneClear = false;
+    // The older level clear has left the scene.
+    bool m_bLeftLevel = false;
 
     // --- layers and nodes (the tree above)
     engine::MotionStreak* m_pBladeStreak = nullptr;
@@ -890,6 +910,11 @@ class HelloWorld : public engine::Layer {
     void blockTouches(float seconds);
     // Builds the prop bar on this layer (HelloWorld_scenery.cpp).
     void buildPropBar();
+    // The play layer's own nodes made anew and the lists of the finished level's nodes emptied, for
+    // a level built inside this scene.
+    void forgetPlayedLevel();
+    // Leaves the level once for `next` through a 1 s white fade, crediting the coins.
+    void fadeOutOfLevel(engine::Scene* next);
 
     // --- result panels
     // The swallowing layer and holder of a panel with the scene file `file` at `panelZ`; the panel,

@@ -32,6 +32,7 @@ void HelloWorld::EveryLevelInit() {
     if (!arcade) GameApplication::uMengSend(5, 0, 0, formatString("level_%d", m_iLevelId));
 
     m_bLevelOver = false;
+    m_bPlaneClear = false;
     m_bTimeLimitOn = false;
     m_bWaitTapToPlay = false;
     m_bSlowDown = false;
