@@ -114,18 +114,22 @@ bool EventDispatcher::canHear(const EventListener* listener) const {
     return node->isRunning() && !node->isPaused() && node->isVisibleInTree();
 }
 
-std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchListenersInOrder() {
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchListenersInOrder(const Touch* claimedTouch) {
+    // Listeners of nodes away from the running scene (pages kept for later, say) cannot hear this
+    // touch: they stay out of the sort.
+    std::vector<EventListenerTouchOneByOne*> list;
+    for (EventListenerTouchOneByOne* t : m_touchListeners)
+        if ((!t->m_node || t->m_node->isRunning()) && (!claimedTouch || t->claims(claimedTouch)))
+            list.push_back(t);
+    // The walk that numbers the scene's nodes costs far more than the sort: a moving finger is
+    // claimed by one listener most of the time, which needs no order.
+    if (list.size() < 2) return list;
     if (Director::exists()) {
         if (Scene* scene = Director::getInstance()->getRunningScene()) {
             unsigned long counter = 0;
             numberInDrawOrder(scene, counter);
         }
     }
-    // Listeners of nodes away from the running scene (pages kept for later, say) cannot hear this
-    // touch: they stay out of the sort.
-    std::vector<EventListenerTouchOneByOne*> list;
-    for (EventListenerTouchOneByOne* t : m_touchListeners)
-        if (!t->m_node || t->m_node->isRunning()) list.push_back(t);
     auto band = [](const EventListener* l) {
         return l->m_fixedPriority < 0 ? 0 : l->m_fixedPriority == 0 ? 1 : 2;
     };
@@ -163,7 +167,9 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
     }
     touch->retain();
 
-    std::vector<EventListenerTouchOneByOne*> ordered = touchListenersInOrder();
+    // Past its start a touch goes only to the listeners that claimed it.
+    std::vector<EventListenerTouchOneByOne*> ordered =
+        touchListenersInOrder(phase == TouchPhase::Began ? nullptr : touch);
     Vector<EventListenerTouchOneByOne*> keepAlive;
     for (auto* l : ordered) keepAlive.pushBack(l);
 

@@ -50,8 +50,9 @@ class EventDispatcher : public Ref {
     // Delivers a touch in design coordinates. `id` tells fingers apart.
     void dispatchTouch(TouchPhase phase, int id, const Vec2& location);
     void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
-    // The touch listeners in the order a new touch would visit them.
-    std::vector<EventListenerTouchOneByOne*> touchListenersInOrder();
+    // The touch listeners in the order a new touch would visit them; only those that claim
+    // `claimedTouch`, when one is given.
+    std::vector<EventListenerTouchOneByOne*> touchListenersInOrder(const Touch* claimedTouch = nullptr);
 
   private:
     bool canHear(const EventListener* listener) const;
