@@ -153,7 +153,8 @@ TEST_F(WhaleShow, BubblesTrailOnlyInTheFullSizeShowAndGoWithTheWhales) {
         bubbles->removeAllChildren();
         bar()->Paopao(Vec2(300, 200), kind);
         ASSERT_EQ(bubbles->getChildrenCount(), 1u);
-        Node* first = bubbles->getChildren().at(0);
+        // Held, so that a later bubble cannot take the address of the one that went.
+        engine::RefPtr<Node> first = bubbles->getChildren().at(0);
         EXPECT_EQ(first->getTag(), kind + 3333);
         EXPECT_EQ(first->getLocalZOrder(), 3);
         EXPECT_FLOAT_EQ(first->getScale(), 0.2f);
@@ -164,7 +165,7 @@ TEST_F(WhaleShow, BubblesTrailOnlyInTheFullSizeShowAndGoWithTheWhales) {
         harness().advance(0.45f);
         EXPECT_NEAR(first->getScale(), 0.75f, 0.05f) << "grows to 1.2 in 1 s";
         harness().advance(0.5f);
-        for (Node* bubble : bubbles->getChildren()) EXPECT_NE(bubble, first) << "gone after 1 s";
+        EXPECT_EQ(first->getParent(), nullptr) << "gone after 1 s";
         EXPECT_GE(bubbles->getChildrenCount(), 9u) << "a bubble every 0.1 s";
     }
 }
