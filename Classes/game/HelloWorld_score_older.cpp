@@ -16,8 +16,10 @@
 #include "engine/render/draw_node.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/scene/transition.h"
 #include "engine/text/bmfont.h"
 #include "engine/text/label.h"
+#include "game/CGameFail.h"
 #include "game/HelloWorld.h"
 #include "resources/CConfig.h"
 
@@ -72,11 +74,10 @@ void HelloWorld::TimeShow(float /*dt*/) {
         failed->runAction(Sequence::create(DelayTime::create(1.0f), RemoveSelf::create()));
         addChild(failed, kOldCountdownZ);
     }
-    // The full-screen failure scene this led to is gone from the game; the level simply stays failed.
-    runAction(
-        Sequence::create(DelayTime::create(2.0f), CallFunc::create([] {
-                             log("HelloWorld::TimeShow: the older failure screen is not part of the game");
-                         })));
+    runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([] {
+                                   Director::getInstance()->replaceScene(TransitionFade::create(
+                                       1.0f, CGameFail::createScene(), Color3B::WHITE));
+                               })));
 }
 
 void HelloWorld::ProgressBarDropDown(int from, int to) {

@@ -1,6 +1,7 @@
 #pragma once
-// The fixture of the older screens that nothing in the game opens: the game's fresh singletons and
-// the shipped content, and ways to find what a screen shows.
+// The fixtures of the older screens that nothing in the game opens: the game's fresh singletons
+// and the shipped content (with the game scene on the shipped levels), and ways to find what a
+// screen shows.
 
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/storage/file_utils.h"
 #include "engine/text/label.h"
-#include "tests/Classes/game_fixture.h"
+#include "tests/Classes/game/game_scene_fixture.h"
 
 namespace screens_testing {
 
@@ -38,6 +39,15 @@ class ScreensTest : public game_testing::GameTest {
                 return sprite;
         }
         return nullptr;
+    }
+};
+
+// The game scene on the shipped levels.
+class ShippedLevelTest : public game_testing::GameSceneTest {
+  protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        engine::FileUtils::getInstance()->setSearchPaths({PLATECUT_RESOURCES});
     }
 };
 
