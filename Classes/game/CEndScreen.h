@@ -1,8 +1,9 @@
 #pragma once
-// CEndScreen: what the older full-screen end layers CGameFail and CGameOver share, which nothing
-// opens: a coloured layer (251, 228, 121, almost clear) that plays the title music, builds on a
-// touch-swallowing layer of alpha 150 with a background sprite that holds everything else, and hears
-// touches through a listener that takes every touch, swallows none and does nothing with them.
+// CEndScreen: what the older full-screen end layers CGameFail and CGameOver share, which the game
+// never reaches: a coloured layer (251, 228, 121, almost clear) that plays the title music,
+// builds on a touch-swallowing layer of alpha 150 with a background sprite that holds everything
+// else, and hears touches through a listener that takes every touch, swallows none and does nothing
+// with them.
 
 #include "engine/base/ref_ptr.h"
 #include "engine/input/event_listener.h"

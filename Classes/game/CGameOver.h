@@ -1,7 +1,8 @@
 #pragma once
-// CGameOver: the older full-screen result layer of a finished level, which nothing opens: a boat on
-// waves carrying the level's figures (the level won, its coins, the seconds since it began and its
-// cuts), three cheering creatures and the top bar.
+// CGameOver: the older full-screen result layer of a finished level, which only older screens that
+// the game never reaches open (HelloWorld's older level clear, the help pages): a boat on waves
+// carrying the level's figures (the level won, its coins, the seconds since it began and its cuts),
+// three cheering creatures and the top bar.
 
 #include <string>
 

@@ -4,8 +4,8 @@
 // loads its sprite sheets and the cached login settings and starts the online services' client in
 // test mode; the board bounces in from half size. Play fades for 1 s through white to the level
 // map; login starts a Facebook login through a UILoginLogicLayer, whose outcome redraws the menu.
-// The login button shows only while the player is logged in neither with an account nor with
-// Facebook.
+// As built, the login button is hidden by a Facebook login alone; UpdateView (and so a login's
+// outcome) shows it exactly while the player is logged in neither with an account nor with Facebook.
 //
 // Promises:
 // - The menu leaves once: taps after play (a second play, a login) do nothing.
