@@ -18,9 +18,9 @@
 #include "shop/CBuyLayer.h"
 #include "ui/CSelectLevel.h"
 #include "ui/MapHud.h"
+#include "ui/UIAdViewLayer.h"
 #include "ui/UIDailyDialogLayer.h"
 #include "ui/UIUserInfoLayer.h"
-#include "zuvoads/CAdsManager.h"
 
 using namespace engine;
 
@@ -110,8 +110,5 @@ void CSelectLevel::showGold() {
 }
 
 void CSelectLevel::checkPromotion(float /*dt*/) {
-    if (m_bPlayPressed) return;
-    CAdsManager* ads = CAdsManager::GetInstance();
-    if (!ads->IsPopAdsReady() || ads->m_iShowTimes != 0) return;
-    log("CSelectLevel: the promotion pop-up is not built yet");
+    UIAdViewLayer::OpenOnce(this, m_bPlayPressed);
 }

@@ -28,10 +28,10 @@
 #include "resources/CConfig.h"
 #include "shop/CBuyLayer.h"
 #include "ui/MapHud.h"
+#include "ui/UIAdViewLayer.h"
 #include "ui/UIDailyDialogLayer.h"
 #include "ui/UILifeValueTipDialogLayer.h"
 #include "ui/UIUserInfoLayer.h"
-#include "zuvoads/CAdsManager.h"
 
 using namespace engine;
 
@@ -135,10 +135,7 @@ void UIGameModeLayer::OnUserChange(Ref* /*object*/) {
 }
 
 void UIGameModeLayer::OnShowPopAd(float /*dt*/) {
-    if (m_bPlayPressed) return;
-    CAdsManager* ads = CAdsManager::GetInstance();
-    if (!ads->IsPopAdsReady() || ads->m_iShowTimes != 0) return;
-    log("UIGameModeLayer: the promotion pop-up is not built yet");
+    UIAdViewLayer::OpenOnce(this, m_bPlayPressed);
 }
 
 bool UIGameModeLayer::onTouchBegan(Touch* /*touch*/, Event* /*event*/) {
