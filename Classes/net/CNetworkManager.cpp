@@ -160,8 +160,12 @@ void CNetworkManager::RequestUploadHeadActoin(std::string uid, std::string image
     request->RequestUploadAction(m_sServerAddress + path, std::move(action), std::move(parts));
 }
 
+bool CNetworkManager::WasDownloadRequested(long long id) const {
+    return std::find(m_vDownloadIDs.begin(), m_vDownloadIDs.end(), id) != m_vDownloadIDs.end();
+}
+
 void CNetworkManager::OnDownloadAction(long long id, std::string url) {
-    if (std::find(m_vDownloadIDs.begin(), m_vDownloadIDs.end(), id) != m_vDownloadIDs.end()) return;
+    if (WasDownloadRequested(id)) return;
     m_vDownloadIDs.push_back(id);
     CSNSRequest* request = CSNSRequest::Create();
     AddHttpRequest(request);

@@ -64,6 +64,8 @@ class CNetworkManager : public CBaseLayer, public CDownloadSubject {
     void OnDownloadEnded(long long id, bool succeeded);
     // Whether the download of player `id` failed in this run (it is not tried again).
     bool HasDownloadFailed(long long id) const;
+    // Whether the picture of player `id` has been asked for in this run.
+    bool WasDownloadRequested(long long id) const;
 
     // Holds `request` until it is removed.
     void AddHttpRequest(CSNSRequest* request);

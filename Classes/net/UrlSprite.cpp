@@ -23,13 +23,18 @@ constexpr float kTurnSeconds = 1.5f;
 
 }  // namespace
 
-UrlSprite::UrlSprite(long long id, const std::string& url, const Size& size, bool flag)
-    : m_i64UserId(id), m_sUrl(url), m_sLocalPath(CacheFileOf(id)), m_size(size), m_bFlag(flag) {
+UrlSprite::UrlSprite(long long id, const std::string& url, const Size& size, bool flag, Cache cache)
+    : m_i64UserId(id),
+      m_sUrl(url),
+      m_sLocalPath(CacheFileOf(id)),
+      m_size(size),
+      m_bFlag(flag),
+      m_eCache(cache) {
     if (m_sUrl.empty()) m_sUrl = CUser::GraphPictureUrl(id);
 }
 
-UrlSprite* UrlSprite::Create(long long id, const std::string& url, const Size& size, bool flag) {
-    return createWithInit(new UrlSprite(id, url, size, flag));
+UrlSprite* UrlSprite::Create(long long id, const std::string& url, const Size& size, bool flag, Cache cache) {
+    return createWithInit(new UrlSprite(id, url, size, flag, cache));
 }
 
 UrlSprite::~UrlSprite() {
@@ -45,9 +50,9 @@ bool UrlSprite::init() {
     if (!Node::init()) return false;
     m_pHeadSprite = Sprite::create();
     addChild(m_pHeadSprite);
-    if (OnUpdateSprite()) return true;
-
     CNetworkManager* network = CNetworkManager::getNewworkManager();
+    if (OnUpdateSprite() && (m_eCache == Cache::Keep || network->WasDownloadRequested(m_i64UserId)))
+        return true;
     if (network->HasDownloadFailed(m_i64UserId)) {
         // It was tried in this run already and is not tried again: nothing is awaited.
         log("头像更新失败");
@@ -103,6 +108,8 @@ void UrlSprite::OnNetworkNotify(int id, STNotifyState state) {
     if (static_cast<long long>(id) != m_i64UserId) return;
     stopObserving();
     if (state.success) {
+        // A refreshed file replaces the picture cached under its name.
+        TextureCache::getInstance()->removeTextureForKey(m_sLocalPath);
         OnUpdateSprite();
     } else {
         log("头像更新失败");

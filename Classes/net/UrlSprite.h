@@ -6,7 +6,9 @@
 // download is announced. A dark overlay with a turning refresh icon shows, after DisplayLoading,
 // while a download is awaited; a sprite whose id already failed to download in this run shows the
 // placeholder without an overlay. A sprite that goes first leaves no call-back behind. The id must
-// lie in the signed 32-bit range (downloads are announced by their low 32 bits). Main thread only.
+// lie in the signed 32-bit range (downloads are announced by their low 32 bits). A sprite made to
+// refresh its picture shows the cached file while it downloads the picture anyway, once per id and
+// run, and then shows the new one. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -24,9 +26,13 @@ class Texture2D;
 
 class UrlSprite : public engine::Node, public INetworkObserver {
   public:
+    // What a sprite does with a picture that is already in the cache file.
+    enum class Cache { Keep, RefreshOncePerRun };
+
     // A picture node for player `id` downloaded from `url`; an empty `url` means the player's
     // Facebook picture. `flag` is kept and changes nothing. Null when the node cannot be initialised.
-    static UrlSprite* Create(long long id, const std::string& url, const engine::Size& size, bool flag);
+    static UrlSprite* Create(long long id, const std::string& url, const engine::Size& size, bool flag,
+                             Cache cache = Cache::Keep);
     ~UrlSprite() override;
 
     // Shows the loading overlay while a download is awaited; otherwise nothing.
@@ -46,7 +52,7 @@ class UrlSprite : public engine::Node, public INetworkObserver {
     std::string getDescription() const override { return "UrlSprite"; }
 
   private:
-    UrlSprite(long long id, const std::string& url, const engine::Size& size, bool flag);
+    UrlSprite(long long id, const std::string& url, const engine::Size& size, bool flag, Cache cache);
     // Stops hearing of downloads.
     void stopObserving();
 
@@ -56,6 +62,7 @@ class UrlSprite : public engine::Node, public INetworkObserver {
     engine::Sprite* m_pHeadSprite = nullptr;
     engine::Size m_size;
     bool m_bFlag;
+    Cache m_eCache;
     // Null unless a download was requested.
     engine::LayerColor* m_pLoadingLayer = nullptr;
     // The file whose background load is under way; empty when none is.
