@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the content of the front-end screens into Resources/: the pictures (pictures.py), the
 dialog and level-page scene files (scene_files.py), the account screens' scene files and pictures
-(account_scenes.py), the story's and the main menu's content (story_menu.py), the armature files
-(armatures.py), the sprite sheets (sheets.py), the TrueType fonts with their licence
-(package_fonts.py), the level map's own content (level_map.py) and the sounds that no other generator writes: every music track and the effects of
-the screens, the level and its end (one silent MPEG frame under each ".mp3" name, a short silent WAV
-under each ".wav" name).
+(account_scenes.py), the invitation screen's (invite_scene.py), the story's and the main menu's
+content (story_menu.py), the armature files (armatures.py), the sprite sheets (sheets.py), the
+TrueType fonts with their licence (package_fonts.py), the level map's own content (level_map.py)
+and the sounds that no other generator writes: every music track and the effects of the screens,
+the level and its end (one silent MPEG frame under each ".mp3" name, a short silent WAV under each
+".wav" name).
 
     tools/front_end/make_content.py            write the files
     tools/front_end/make_content.py --check    regenerate in memory; fail if the files differ
@@ -19,6 +20,7 @@ import sys
 sys.dont_write_bytecode = True  # no cache folders beside the committed tools
 import account_scenes  # noqa: E402
 import armatures  # noqa: E402
+import invite_scene  # noqa: E402
 import level_map  # noqa: E402
 import package_fonts  # noqa: E402
 import scene_files  # noqa: E402
@@ -62,6 +64,7 @@ def content():
     out += sheets.files()
     out += package_fonts.files()
     out += level_map.files(placeholder)
+    out += invite_scene.files(placeholder)
     out += [(f"sound/{name}", silent_wav() if name.endswith(".wav") else silent_mp3()) for name in SOUNDS]
     return out
 
