@@ -41,8 +41,9 @@ enum Saved { kRecord, kNumber, kLives, kCache, kPicture, kImage, kCookie, kSaved
 const char* const kNames[] = {"settings record",    "settings number",     "lives",     "user cache",
                               "downloaded picture", "picture from pixels", "cookie jar"};
 
-// Starts `argv` with its standard output into a pipe; the child's id and the pipe's read end.
-pid_t spawn(const std::vector<std::string>& args, int& output) {
+// Starts `argv` with its standard output into a pipe and its temporary folders under `temp`, which
+// outlives it: a killed child cannot remove the folders it made. The child's id and the pipe's read end.
+pid_t spawn(const std::vector<std::string>& args, const std::string& temp, int& output) {
     int fds[2];
     if (::pipe(fds) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -52,8 +53,14 @@ pid_t spawn(const std::vector<std::string>& args, int& output) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    std::string tempEntry = "TMPDIR=" + temp;
+    std::vector<char*> env;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::string(*entry).rfind("TMPDIR=", 0) != 0) env.push_back(*entry);
+    env.push_back(tempEntry.data());
+    env.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     output = fds[0];
@@ -158,6 +165,7 @@ class SaveKill : public game_testing::GameTest {
     }
 
     testing_support::TempDir m_folder;
+    testing_support::TempDir m_childTemp;
 };
 
 TEST_F(SaveKill, EveryFileReadsBackWholeAfterAKillAtAnyMoment) {
@@ -171,7 +179,7 @@ TEST_F(SaveKill, EveryFileReadsBackWholeAfterAKillAtAnyMoment) {
     for (int kill = 1; kill <= kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         int output = -1;
-        const pid_t child = spawn({SAVE_STRESS, m_folder.path()}, output);
+        const pid_t child = spawn({SAVE_STRESS, m_folder.path()}, m_childTemp.path(), output);
         ASSERT_GT(child, 0);
         const bool ready = waitForReady(output);
         if (ready) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
