@@ -13,8 +13,17 @@ namespace {
 using engine::LocalRef;
 
 JavaMachine* g_machine = nullptr;
-std::mutex g_messagesMutex;
-std::vector<std::string> g_messages;
+// The machine's own threads may print (its -Xcheck:jni warnings) until the process is gone, after
+// the static objects have been destroyed, so the lines are kept in an object that never is.
+struct Messages {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+Messages& machineMessages() {
+    static Messages* const kept = new Messages;
+    return *kept;
+}
 
 jint JNICALL catchMessage(FILE* stream, const char* format, va_list args) {
     va_list copy;
@@ -23,8 +32,8 @@ jint JNICALL catchMessage(FILE* stream, const char* format, va_list args) {
     std::vsnprintf(line, sizeof line, format, copy);
     va_end(copy);
     {
-        std::lock_guard<std::mutex> lock(g_messagesMutex);
-        g_messages.emplace_back(line);
+        std::lock_guard<std::mutex> lock(machineMessages().mutex);
+        machineMessages().lines.emplace_back(line);
     }
     return std::vfprintf(stream, format, args);
 }
@@ -149,8 +158,8 @@ jclass JavaMachine::appClass(const std::string& slashName) {
 }
 
 std::vector<std::string> JavaMachine::messages() const {
-    std::lock_guard<std::mutex> lock(g_messagesMutex);
-    return g_messages;
+    std::lock_guard<std::mutex> lock(machineMessages().mutex);
+    return machineMessages().lines;
 }
 
 void JavaMachine::expectNoException(const std::string& where) const {
