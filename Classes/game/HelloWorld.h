@@ -537,6 +537,8 @@ class HelloWorld : public engine::Layer {
     // The coins of the stars reached above those saved for the level: what the success panel pays
     // for them when it settles (0 once it has saved them, when m_iStarGold holds them).
     int newStarCoins() const;
+    // The coins of the stars reached above `savedStars`.
+    int starCoinsAbove(int savedStars) const;
 
     // --- decorations (HelloWorld_decor.cpp; taps in HelloWorld_decor_tap.cpp)
     // The theme's backdrop, the level's decorations (classic mode) or the lava (arcade, volcano).

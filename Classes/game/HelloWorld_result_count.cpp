@@ -70,8 +70,11 @@ int HelloWorld::starsEarned() const {
 }
 
 int HelloWorld::newStarCoins() const {
-    const int saved = CConfig::GetInstance()->ReturnDefault(formatString("tovi_star%d", m_iLevelId));
-    return std::max(0, starsEarned() - saved) * kStarCoins;
+    return starCoinsAbove(CConfig::GetInstance()->ReturnDefault(formatString("tovi_star%d", m_iLevelId)));
+}
+
+int HelloWorld::starCoinsAbove(int savedStars) const {
+    return std::max(0, starsEarned() - savedStars) * kStarCoins;
 }
 
 bool HelloWorld::countUpGold(int target, float frames) {
@@ -145,7 +148,7 @@ void HelloWorld::scoreShow(float /*dt*/) {
 
 void HelloWorld::GoldUpdate(float /*dt*/) {
     const int stars = std::max(1, starsEarned());
-    const int target = std::max(0, starsEarned() - m_iSavedStars) * kStarCoins + m_iGoldPro;
+    const int target = starCoinsAbove(m_iSavedStars) + m_iGoldPro;
     Node* panel = resultPanel();
     if (countUpGold(target, kFramesPerCount * static_cast<float>(stars))) {
         unschedule(schedule_selector(HelloWorld::GoldUpdate));

@@ -197,11 +197,7 @@ void HelloWorld::gain2000Coins() {
     if (config->m_iGameMode == ENM_MODE_ARCADE) {
         base = std::max(0, config->m_iJinbiNum + m_iGoldPro - config->m_iArcadeStartGold);
     } else {
-        int stars = 0;
-        if (m_iScore >= config->m_iStarScore1) stars = 1;
-        if (m_iScore >= config->m_iStarScore2) stars = 2;
-        if (m_iScore >= config->m_iStarScore3) stars = 3;
-        base = std::max(0, stars - m_iSavedStars) * 500 + m_iGoldPro;
+        base = starCoinsAbove(m_iSavedStars) + m_iGoldPro;
     }
     // The player watched the video for these coins: they are the level's whatever the panel does.
     m_iGoldPro += kVideoCoins;
