@@ -140,11 +140,6 @@ void PhysicsWorld::removeFromSpace(PhysicsBody* body) {
 
 void PhysicsWorld::prepare(bool forQuery) {
     Lock lock(*this, true);  // static bodies that moved are re-indexed together at the end
-    // Siblings (the edges of one layer) share their parent's transform: it is computed once per run
-    // of them. The start values are those of no parent.
-    const Node* parent = nullptr;
-    AffineTransform parentToWorld;
-    float parentRotation = 0;
     for (PhysicsBody* body : m_members) {
         if (body->m_spaceWorld != this) continue;
         if (body->m_dynamic) {
@@ -154,14 +149,33 @@ void PhysicsWorld::prepare(bool forQuery) {
                 for (PhysicsShape* shape : body->m_shapes) cpShapeCacheBB(shape->m_cpShape);
             continue;
         }
-        if (!body->m_node) continue;
-        if (body->m_node->getParent() != parent) {
-            parent = body->m_node->getParent();
-            parentToWorld = parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY;
-            parentRotation = PhysicsBody::worldRotation(parent);
-        }
-        body->followIfMoved(PhysicsBody::poseOf(*body->m_node, parentToWorld, parentRotation));
+        // Most static bodies (a level's edges) never move: a node whose world transform has not
+        // changed since its body last looked holds the pose the body has.
+        const Node* node = body->m_node;
+        if (!node || node->worldTransformStamp() <= body->m_followedStamp) continue;
+        const PhysicsBody::ParentFrame& parent = parentFrame(node->getParent());
+        body->followIfMoved(PhysicsBody::poseOf(*node, parent.parentToWorld, parent.rotation));
+        body->m_followedStamp = Node::currentTransformStamp();
     }
+}
+
+const PhysicsBody::ParentFrame& PhysicsWorld::parentFrame(const Node* parent) {
+    static const PhysicsBody::ParentFrame kNoParent;
+    if (!parent) return kNoParent;
+    KeptFrame* slot = nullptr;
+    for (KeptFrame& kept : m_keptFrames) {
+        if (kept.frame.node != parent) continue;
+        if (parent->worldTransformStamp() <= kept.stamp) return kept.frame;
+        slot = &kept;
+        break;
+    }
+    if (!slot) {
+        slot = &m_keptFrames[m_nextKeptFrame];
+        m_nextKeptFrame = (m_nextKeptFrame + 1) % m_keptFrames.size();
+    }
+    slot->frame = PhysicsBody::ParentFrame::of(parent);
+    slot->stamp = Node::currentTransformStamp();
+    return slot->frame;
 }
 
 void PhysicsWorld::step(float dt) {
@@ -177,16 +191,11 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::driveNodes() {
-    // Siblings share their parent's transforms, computed once per run of them: driving a node moves
-    // only that node, never the parent of the next body in the run.
-    PhysicsBody::ParentFrame parent;
     for (PhysicsBody* body : m_members) {
         if (body->m_spaceWorld != this || cpBodyGetType(body->m_cpBody) != CP_BODY_TYPE_DYNAMIC ||
             !body->m_node)
             continue;
-        if (body->m_node->getParent() != parent.node)
-            parent = PhysicsBody::ParentFrame::of(body->m_node->getParent());
-        body->driveNode(parent);
+        body->driveNode(parentFrame(body->m_node->getParent()));
     }
 }
 

@@ -39,6 +39,8 @@
 //
 // Main thread only, like the scene graph.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -146,6 +148,8 @@ class PhysicsWorld : public Ref {
     // take their bodies'.
     void prepare(bool forQuery);
     void driveNodes();
+    // The frame of `parent` (null: the world's), kept while the parent's world transform stays.
+    const PhysicsBody::ParentFrame& parentFrame(const Node* parent);
 
     bool deliverBegin(PhysicsContact& contact);
     void deliverSeparate(PhysicsContact& contact);
@@ -163,6 +167,13 @@ class PhysicsWorld : public Ref {
     Vector<PhysicsBody*> m_members;
     Vector<PhysicsBody*> m_pending;
     std::vector<ListenerEntry> m_listeners;
+    // Bodies' nodes share few parents (the layers): a handful of their frames is kept.
+    struct KeptFrame {
+        PhysicsBody::ParentFrame frame;
+        std::uint64_t stamp = 0;  // the transform clock when the frame was taken
+    };
+    std::array<KeptFrame, 4> m_keptFrames;
+    size_t m_nextKeptFrame = 0;
     int m_lockDepth = 0;
     bool m_autoStep = false;
     bool m_destroying = false;

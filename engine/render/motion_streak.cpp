@@ -34,7 +34,7 @@ bool MotionStreak::initWithFade(float fade, float minSegment, float strokeWidth,
     m_minSegment = std::max(0.f, minSegment);
     m_stroke = strokeWidth;
     m_maxPoints = size_t(m_fade * 60) + 2;
-    m_ignoreAnchor = true;
+    setIgnoreAnchorPointForPosition(true);
     setColor(color);
     setTexture(texture);
     scheduleUpdate();
@@ -60,10 +60,10 @@ void MotionStreak::update(float dt) {
                    m_points.end());
     for (auto& point : m_points) point.opacity = m_fade > 0 ? 1 - point.age / m_fade : 0;
     const bool far = m_points.empty() ||
-                     m_points.back().position.distanceSquared(m_position) >= m_minSegment * m_minSegment;
+                     m_points.back().position.distanceSquared(getPosition()) >= m_minSegment * m_minSegment;
     if (far && m_fade > 0) {
         if (m_points.size() >= m_maxPoints) m_points.erase(m_points.begin());
-        m_points.push_back({m_position, 0, 1});
+        m_points.push_back({getPosition(), 0, 1});
     }
 }
 

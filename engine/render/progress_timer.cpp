@@ -36,7 +36,7 @@ Vec2 clamp01(const Vec2& v) {
 }  // namespace
 
 ProgressTimer::ProgressTimer() {
-    m_anchorPoint = Vec2::ANCHOR_MIDDLE;
+    Node::setAnchorPoint(Vec2::ANCHOR_MIDDLE);
 }
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
@@ -95,7 +95,7 @@ void ProgressTimer::setOpacity(uint8_t opacity) {
 
 void ProgressTimer::updateVertices() {
     m_vertices.clear();
-    if (!m_sprite || m_percentage <= 0 || m_contentSize.width <= 0 || m_contentSize.height <= 0) return;
+    if (!m_sprite || m_percentage <= 0 || getContentSize().width <= 0 || getContentSize().height <= 0) return;
     if (m_type == Type::RADIAL)
         updateRadial();
     else
@@ -103,7 +103,7 @@ void ProgressTimer::updateVertices() {
 }
 
 void ProgressTimer::updateRadial() {
-    const float w = m_contentSize.width, h = m_contentSize.height;
+    const float w = getContentSize().width, h = getContentSize().height;
     const Vec2 centre(m_midpoint.x * w, m_midpoint.y * h);
     const float sweep = kTwoPi * m_percentage / 100;
     m_vertices.push_back(centre);
@@ -130,7 +130,7 @@ void ProgressTimer::updateBar() {
                      1 - m_barChangeRate.y + m_barChangeRate.y * alpha);
     const Vec2 low(mid.x - shown.x * mid.x, mid.y - shown.y * mid.y);
     const Vec2 high(mid.x + shown.x * (1 - mid.x), mid.y + shown.y * (1 - mid.y));
-    const float w = m_contentSize.width, h = m_contentSize.height;
+    const float w = getContentSize().width, h = getContentSize().height;
     m_vertices = {Vec2(low.x * w, low.y * h), Vec2(high.x * w, low.y * h), Vec2(high.x * w, high.y * h),
                   Vec2(low.x * w, high.y * h)};
 }
@@ -146,7 +146,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
         // where it lies in the timer.
         const Rect& rect = m_sprite->getTextureRect();
         const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
-        const float w = m_contentSize.width, h = m_contentSize.height;
+        const float w = getContentSize().width, h = getContentSize().height;
         const Color4B color = premultiplied(getDisplayedColor(), getDisplayedOpacity());
         auto vertex = [&](const Vec2& p) {
             return DrawVertex{nodeToWorld.apply(p), color, (rect.origin.x + p.x / w * rect.size.width) / tw,

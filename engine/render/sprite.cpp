@@ -24,7 +24,7 @@ Sprite* made(Init init) {
 }  // namespace
 
 Sprite::Sprite() {
-    m_anchorPoint = Vec2::ANCHOR_MIDDLE;
+    Node::setAnchorPoint(Vec2::ANCHOR_MIDDLE);
 }
 
 Sprite::~Sprite() {
@@ -162,8 +162,8 @@ Vec2 Sprite::getOffsetPosition() const {
     const Size trimmed = m_rectRotated ? Size(m_rect.size.height, m_rect.size.width) : m_rect.size;
     const Vec2 offset(m_flippedX ? -m_frameOffset.x : m_frameOffset.x,
                       m_flippedY ? -m_frameOffset.y : m_frameOffset.y);
-    return Vec2((m_contentSize.width - trimmed.width) / 2 + offset.x,
-                (m_contentSize.height - trimmed.height) / 2 + offset.y);
+    return Vec2((getContentSize().width - trimmed.width) / 2 + offset.x,
+                (getContentSize().height - trimmed.height) / 2 + offset.y);
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
@@ -187,7 +187,7 @@ SpriteFrame* Sprite::getSpriteFrame() const {
     if (m_frame && isFrameDisplayed(m_frame)) return m_frame;
     if (!m_texture) return nullptr;
     SpriteFrame* current =
-        SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, m_frameOffset, m_contentSize);
+        SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated, m_frameOffset, getContentSize());
     current->retain();
     if (m_frame) m_frame->release();
     m_frame = current;

@@ -85,6 +85,7 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::insertChild(Node* child, int localZOrder) {
+    child->stampTransform();  // a new parent is a new world transform
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = ++g_arrival;
     auto& data = m_children.data();
@@ -143,6 +144,7 @@ void Node::detachChild(Node* child, bool doCleanup) {
     }
     if (doCleanup) child->cleanup();
     child->m_parent = nullptr;
+    child->stampTransform();
     m_children.eraseObject(child);
     child->release();
 }
@@ -182,11 +184,13 @@ void Node::setUserObject(Ref* object) {
 
 void Node::setPosition(const Vec2& position) {
     m_position = position;
+    transformChanged();
     transformSetByHand();
 }
 
 void Node::setRotation(float degrees) {
     m_rotationX = m_rotationY = degrees;
+    transformChanged();
     transformSetByHand();
 }
 
@@ -197,13 +201,16 @@ void Node::transformSetByHand() {
 void Node::setPositionAndRotationFromAttachment(const Vec2& position, float rotation) {
     m_position = position;
     m_rotationX = m_rotationY = rotation;
+    transformChanged();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
     m_anchorPoint = anchor;
+    transformChanged();
 }
 void Node::setContentSize(const Size& size) {
     m_contentSize = size;
+    transformChanged();
 }
 
 const Node::AxisTurn& Node::axisTurn() const {
@@ -222,11 +229,14 @@ const Node::AxisTurn& Node::axisTurn() const {
     return turn;
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (m_localTransformValid) return m_localTransform;
     const Vec2 anchor = m_ignoreAnchor ? Vec2() : getAnchorPointInPoints();
-    AffineTransform t;
+    AffineTransform& t = m_localTransform;
+    m_localTransformValid = true;
     if (m_rotationX == 0 && m_rotationY == 0 && m_skewX == 0 && m_skewY == 0) {
         // Most nodes are neither turned nor skewed: their transform is the scale and the offset.
+        t = AffineTransform();
         t.a = m_scaleX, t.d = m_scaleY;
         t.tx = m_position.x - t.a * anchor.x;
         t.ty = m_position.y - t.d * anchor.y;
@@ -248,6 +258,12 @@ AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
     for (const Node* p = m_parent; p; p = p->m_parent) t = t.concat(p->getNodeToParentTransform());
     return t;
+}
+
+std::uint64_t Node::worldTransformStamp() const {
+    std::uint64_t stamp = 0;
+    for (const Node* n = this; n; n = n->m_parent) stamp = std::max(stamp, n->m_transformStamp);
+    return stamp;
 }
 
 AffineTransform Node::getWorldToNodeTransform() const {

@@ -18,6 +18,7 @@
 //   or when it is destroyed, whichever comes first. Watches are not children: they leave the scene
 //   graph as it is. A watch taken back before that is never called.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -127,8 +128,14 @@ class Node : public Ref {
     const Size& getContentSize() const { return m_contentSize; }
     virtual void setScale(float scale) { setScaleX(scale), setScaleY(scale); }
     virtual void setScale(float scaleX, float scaleY) { setScaleX(scaleX), setScaleY(scaleY); }
-    virtual void setScaleX(float scale) { m_scaleX = scale; }
-    virtual void setScaleY(float scale) { m_scaleY = scale; }
+    virtual void setScaleX(float scale) {
+        m_scaleX = scale;
+        transformChanged();
+    }
+    virtual void setScaleY(float scale) {
+        m_scaleY = scale;
+        transformChanged();
+    }
     // The x scale (equal scales are assumed by callers that use it).
     float getScale() const { return m_scaleX; }
     float getScaleX() const { return m_scaleX; }
@@ -136,18 +143,34 @@ class Node : public Ref {
     virtual void setRotation(float degrees);
     float getRotation() const { return m_rotationX; }
     // Turns only the node's y axis (X) or x axis (Y), which skews it; setRotation turns both.
-    void setRotationSkewX(float degrees) { m_rotationX = degrees; }
-    void setRotationSkewY(float degrees) { m_rotationY = degrees; }
+    void setRotationSkewX(float degrees) {
+        m_rotationX = degrees;
+        transformChanged();
+    }
+    void setRotationSkewY(float degrees) {
+        m_rotationY = degrees;
+        transformChanged();
+    }
     float getRotationSkewX() const { return m_rotationX; }
     float getRotationSkewY() const { return m_rotationY; }
-    void setSkewX(float degrees) { m_skewX = degrees; }
-    void setSkewY(float degrees) { m_skewY = degrees; }
+    void setSkewX(float degrees) {
+        m_skewX = degrees;
+        transformChanged();
+    }
+    void setSkewY(float degrees) {
+        m_skewY = degrees;
+        transformChanged();
+    }
     float getSkewX() const { return m_skewX; }
     float getSkewY() const { return m_skewY; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchor = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) {
+        m_ignoreAnchor = ignore;
+        transformChanged();
+    }
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
 
-    AffineTransform getNodeToParentTransform() const;
+    // Kept from one call to the next until a transform property changes.
+    const AffineTransform& getNodeToParentTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
@@ -249,6 +272,14 @@ class Node : public Ref {
     // Takes the watch `id` back without calling it; an id that fired or is unknown does nothing.
     void unwatchExit(int id);
 
+    // --- transform stamps
+    // Every change of a node's own transform (any property above, a pose from its attachment) and
+    // every change of its parent takes the next value of one clock. The world transform of a node
+    // whose worldTransformStamp() is at most a value `t` of currentTransformStamp() has not changed
+    // since `t` was read: nothing of it or of its ancestors was set since.
+    static std::uint64_t currentTransformStamp() { return s_transformClock; }
+    std::uint64_t worldTransformStamp() const;
+
     // Where this node stands in the last traversal order (for touch priority); larger is on top.
     unsigned long getTraversalOrder() const { return m_traversalOrder; }
     void setTraversalOrder(unsigned long order) { m_traversalOrder = order; }
@@ -263,30 +294,39 @@ class Node : public Ref {
     // Paused for the scheduler: not running, or paused by hand.
     bool isHeld() const { return !m_running || m_paused; }
     void transformSetByHand();
-    // The trigonometry of the rotation and skew angles, memoised with the angles it came from.
-    struct AxisTurn {
-        float rotationX = 0, rotationY = 0, skewX = 0, skewY = 0;
-        float cx = 1, sx = -0.f, cy = 1, sy = -0.f, kx = 0, ky = 0;  // as taken from 0 degrees
-    };
-    const AxisTurn& axisTurn() const;
 
     // What a frame's walk reads of every node comes first, so that it shares the fewest cache lines.
     int m_localZOrder = 0;
     Vector<Node*> m_children;
     Node* m_parent = nullptr;
     bool m_visible = true;
-    bool m_ignoreAnchor = false;
     uint8_t m_opacity = 255;
     Color3B m_color;
     bool m_cascadeOpacity = true;
     bool m_cascadeColor = true;
     float m_globalZOrder = 0;
+
+  private:
+    // The trigonometry of the rotation and skew angles, memoised with the angles it came from.
+    struct AxisTurn {
+        float rotationX = 0, rotationY = 0, skewX = 0, skewY = 0;
+        float cx = 1, sx = -0.f, cy = 1, sy = -0.f, kx = 0, ky = 0;  // as taken from 0 degrees
+    };
+    // The transform's properties are written only through their setters, which keep the cache true.
+    mutable bool m_localTransformValid = false;
+    bool m_ignoreAnchor = false;
+    mutable AffineTransform m_localTransform;
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
     float m_scaleX = 1, m_scaleY = 1;
     float m_rotationX = 0, m_rotationY = 0;
     float m_skewX = 0, m_skewY = 0;
+    std::uint64_t m_transformStamp = ++s_transformClock;
+    static inline std::uint64_t s_transformClock = 0;
+    mutable AxisTurn m_axisTurn;
+
+  protected:
     unsigned long m_traversalOrder = 0;
     NodeAttachment* m_physicsAttachment = nullptr;
     unsigned long m_orderOfArrival = 0;
@@ -297,11 +337,17 @@ class Node : public Ref {
     std::string m_name;
     void* m_userData = nullptr;
     Ref* m_userObject = nullptr;
-    mutable AxisTurn m_axisTurn;
 
   private:
     // Calls and drops every exit watch.
     void fireExitWatches();
+    const AxisTurn& axisTurn() const;
+    // Drops the kept transform and stamps the change.
+    void transformChanged() {
+        m_localTransformValid = false;
+        stampTransform();
+    }
+    void stampTransform() { m_transformStamp = ++s_transformClock; }
 
     std::vector<std::pair<int, std::function<void()>>> m_exitWatches;
     int m_lastWatchId = 0;

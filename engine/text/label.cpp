@@ -39,7 +39,7 @@ void checkFontFile(const std::string& fontFile) {
 }  // namespace
 
 Label::Label() {
-    m_anchorPoint = Vec2::ANCHOR_MIDDLE;
+    Node::setAnchorPoint(Vec2::ANCHOR_MIDDLE);
 }
 
 Label::~Label() {
@@ -394,7 +394,7 @@ int Label::haloRadius() const {
 
 void Label::updatePicture() {
     m_pictureStale = false;
-    const int width = int(std::ceil(m_contentSize.width)), height = int(std::ceil(m_contentSize.height));
+    const int width = int(std::ceil(getContentSize().width)), height = int(std::ceil(getContentSize().height));
     const std::string font = m_type == LabelType::TTF ? m_ttfConfig.fontFilePath : "";
     std::vector<uint8_t> pixels = ttf::rasterize(font, m_ttfConfig.fontSize, m_letters, width, height);
     if (pixels.empty()) {
@@ -430,15 +430,15 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             // one); its pixels past the content (rounding up) are empty.
             gpu.texture = m_picture.get();
             const float rows = float(m_picture->getPixelsHigh());
-            const float u = m_contentSize.width / float(m_picture->getPixelsWide());
-            const float v = m_contentSize.height / rows;
-            const float haloTop = std::ceil(m_contentSize.height + 1) / rows;
+            const float u = getContentSize().width / float(m_picture->getPixelsWide());
+            const float v = getContentSize().height / rows;
+            const float haloTop = std::ceil(getContentSize().height + 1) / rows;
             const Color3B tint = getDisplayedColor();
             auto quad = [&](const Vec2& offset, const Color4B& colour, float top) {
                 const Color4F c(colour.r / 255.f * tint.r / 255.f, colour.g / 255.f * tint.g / 255.f,
                                 colour.b / 255.f * tint.b / 255.f, colour.a / 255.f);
                 const Color4B shown = premultiplied(c, getDisplayedOpacity());
-                const float w = m_contentSize.width, h = m_contentSize.height;
+                const float w = getContentSize().width, h = getContentSize().height;
                 const DrawVertex corners[4] = {
                     {nodeToWorld.apply(Vec2(offset.x, offset.y)), shown, 0, top + v},
                     {nodeToWorld.apply(Vec2(offset.x + w, offset.y)), shown, u, top + v},

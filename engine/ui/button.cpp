@@ -82,7 +82,7 @@ void Button::adaptSize() {
 }
 
 void Button::layoutRenderers() {
-    const Vec2 centre(m_contentSize.width / 2, m_contentSize.height / 2);
+    const Vec2 centre(getContentSize().width / 2, getContentSize().height / 2);
     const float zoom = m_zoomed ? 1 + m_zoomScale : 1;
     for (ImageSlot* state : {&m_normal, &m_pressed, &m_disabled}) {
         Sprite* sprite = state->sprite;
@@ -90,8 +90,8 @@ void Button::layoutRenderers() {
         float sx = 1, sy = 1;
         const Size& image = sprite->getContentSize();
         if (m_scale9 && !m_ignoreSize && image.width > 0 && image.height > 0) {
-            sx = m_contentSize.width / image.width;
-            sy = m_contentSize.height / image.height;
+            sx = getContentSize().width / image.width;
+            sy = getContentSize().height / image.height;
         }
         const float z = sprite == m_shown ? zoom : 1;
         sprite->setPosition(centre);

@@ -68,7 +68,7 @@ void CheckBox::refreshImages() {
     if (disabled && m_backGroundDisabled.sprite) back = &m_backGroundDisabled;
     if (!disabled && isHighlighted() && m_backGroundSelected.sprite) back = &m_backGroundSelected;
     ImageSlot* cross = disabled && m_crossDisabled.sprite ? &m_crossDisabled : &m_cross;
-    const Vec2 centre(m_contentSize.width / 2, m_contentSize.height / 2);
+    const Vec2 centre(getContentSize().width / 2, getContentSize().height / 2);
     for (ImageSlot* slot :
          {&m_backGround, &m_backGroundSelected, &m_backGroundDisabled, &m_cross, &m_crossDisabled}) {
         if (!slot->sprite) continue;

@@ -46,9 +46,9 @@ void ImageView::fitImage() {
     if (!sprite) return;
     const Size& image = sprite->getContentSize();
     if (m_ignoreSize) Widget::setContentSize(image);
-    sprite->setPosition(m_contentSize.width / 2, m_contentSize.height / 2);
+    sprite->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     if (image.width > 0 && image.height > 0)
-        sprite->setScale(m_contentSize.width / image.width, m_contentSize.height / image.height);
+        sprite->setScale(getContentSize().width / image.width, getContentSize().height / image.height);
 }
 
 Widget* ImageView::createCloneInstance() const {

@@ -35,9 +35,9 @@ void Layout::fitBackGroundImage() {
     Sprite* sprite = m_image.sprite;
     if (!sprite) return;
     const Size& image = sprite->getContentSize();
-    sprite->setPosition(m_contentSize.width / 2, m_contentSize.height / 2);
+    sprite->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     if (image.width > 0 && image.height > 0)
-        sprite->setScale(m_contentSize.width / image.width, m_contentSize.height / image.height);
+        sprite->setScale(getContentSize().width / image.width, getContentSize().height / image.height);
 }
 
 void Layout::setContentSize(const Size& size) {
@@ -47,7 +47,7 @@ void Layout::setContentSize(const Size& size) {
 
 bool Layout::clipContainsWorldPoint(const Vec2& worldPoint) const {
     const Vec2 local = convertToNodeSpace(worldPoint);
-    return Rect(0, 0, m_contentSize.width, m_contentSize.height).containsPoint(local);
+    return Rect(0, 0, getContentSize().width, getContentSize().height).containsPoint(local);
 }
 
 void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
@@ -56,7 +56,7 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
         return;
     }
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    renderer.beginScissor(this, toWorld.apply(Rect(0, 0, m_contentSize.width, m_contentSize.height)));
+    renderer.beginScissor(this, toWorld.apply(Rect(0, 0, getContentSize().width, getContentSize().height)));
     Widget::visit(renderer, parentToWorld);
     renderer.endScissor(this);
 }
@@ -70,7 +70,7 @@ void Layout::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             const Color4B top = premultiplied(m_color, opacity);
             const Color4B bottom =
                 premultiplied(m_colorType == BackGroundColorType::GRADIENT ? m_endColor : m_color, opacity);
-            const float w = m_contentSize.width, h = m_contentSize.height;
+            const float w = getContentSize().width, h = getContentSize().height;
             const DrawVertex quad[4] = {{nodeToWorld.apply(Vec2(0, 0)), bottom},
                                         {nodeToWorld.apply(Vec2(w, 0)), bottom},
                                         {nodeToWorld.apply(Vec2(w, h)), top},

@@ -40,7 +40,7 @@ void LabelWidget::showText() {
 void LabelWidget::fitLabel() {
     if (!m_label) return;
     if (m_ignoreSize) Widget::setContentSize(m_label->getContentSize());
-    m_label->setPosition(m_contentSize.width / 2, m_contentSize.height / 2);
+    m_label->setPosition(getContentSize().width / 2, getContentSize().height / 2);
 }
 
 void LabelWidget::setContentSize(const Size& size) {

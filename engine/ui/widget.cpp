@@ -74,9 +74,9 @@ void Widget::updateLook() {
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
-    if (m_contentSize.width <= 0 || m_contentSize.height <= 0) return false;  // nothing to hit
+    if (getContentSize().width <= 0 || getContentSize().height <= 0) return false;  // nothing to hit
     const Vec2 local = convertToNodeSpace(worldPoint);
-    return Rect(0, 0, m_contentSize.width, m_contentSize.height).containsPoint(local);
+    return Rect(0, 0, getContentSize().width, getContentSize().height).containsPoint(local);
 }
 
 bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {

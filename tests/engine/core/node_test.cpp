@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -153,6 +154,11 @@ TEST(Node, TransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
         {"skew", [](Node& n, Node&, Node&) { n.setSkewX(10), n.setSkewY(25); }},
         {"scale and anchor",
          [](Node& n, Node&, Node&) { n.setScale(1.5f, -2), n.setAnchorPoint(Vec2(1, 0)); }},
+        {"one axis's scale", [](Node& n, Node&, Node&) { n.setScaleY(3); }},
+        {"content size", [](Node& n, Node&, Node&) { n.setContentSize(Size(60, 4)); }},
+        {"anchor ignored", [](Node& n, Node&, Node&) { n.setIgnoreAnchorPointForPosition(true); }},
+        {"a pose from the attachment",
+         [](Node& n, Node&, Node&) { n.setPositionAndRotationFromAttachment(Vec2(-5, 8), 33); }},
         {"the parent turns", [](Node&, Node& p, Node&) { p.setRotation(-75); }},
         {"the parent moves", [](Node&, Node& p, Node&) { p.setPosition(-30, 12); }},
         {"moved to another parent",
@@ -177,14 +183,17 @@ TEST(Node, TransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
         parent->addChild(node);
         (void)node->getNodeToWorldTransform();
         (void)node->convertToNodeSpace(Vec2(1, 2));
+        const std::uint64_t before = Node::currentTransformStamp();
 
         change.apply(*node, *parent, *other);
+        EXPECT_GT(node->worldTransformStamp(), before) << change.what;
         // The same values on fresh nodes.
         Node* freshParent = Node::create();
         const Node* holder = node->getParent();
         freshParent->setPosition(holder->getPosition());
         freshParent->setRotation(holder->getRotation());
         Node* fresh = Node::create();
+        fresh->setIgnoreAnchorPointForPosition(node->isIgnoreAnchorPointForPosition());
         fresh->setContentSize(node->getContentSize());
         fresh->setAnchorPoint(node->getAnchorPoint());
         fresh->setPosition(node->getPosition());
@@ -205,6 +214,28 @@ TEST(Node, TransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
             EXPECT_FLOAT_EQ(back.y, wantBack.y) << change.what;
         }
     }
+}
+
+// What leaves a world transform as it was leaves its stamp too, so that those who keep what they
+// derived from it (the physics world's static bodies) keep it.
+TEST(Node, AWorldTransformStampStaysWhileNothingOfTheTransformChanges) {
+    Harness h;
+    Node* parent = Node::create();
+    Node* node = Node::create();
+    Node* sibling = Node::create();
+    parent->addChild(node);
+    parent->addChild(sibling);
+    node->setPosition(3, 4);
+    const std::uint64_t before = Node::currentTransformStamp();
+    (void)node->getNodeToWorldTransform();
+    (void)node->convertToNodeSpace(Vec2(1, 1));
+    node->setLocalZOrder(5);
+    node->setVisible(false);
+    node->setOpacity(10);
+    sibling->setPosition(50, 50);
+    sibling->removeFromParent();
+    node->addChild(Node::create());
+    EXPECT_LE(node->worldTransformStamp(), before);
 }
 
 // A change of z puts the child just behind the last other sibling of its new z, the others keep

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
@@ -107,6 +108,80 @@ TEST_F(BodyInWorld, StaticBodyFollowsItsNodeAndAncestorsWithoutScale) {
     EXPECT_NEAR(rim->getRotation(), 90, 1e-3);
     EXPECT_NEAR(rim->getPosition().y, 200, 1e-3) << "local +x of the layer points down";
     EXPECT_EQ(firstHit(0, 400, 200).first, 7);
+}
+
+// A static body takes its node's pose again whenever anything on the way to the scene changed
+// since it last looked, and only then.
+TEST_F(BodyInWorld, StaticBodyFollowsEveryChangeOnItsNodesWayToTheScene) {
+    struct Change {
+        const char* what;
+        std::function<void(Node& grand, Node& parent, Node& node, PhysicsBody& carrier)> apply;
+    };
+    const Change changes[] = {
+        {"the grandparent moves", [](Node& g, Node&, Node&, PhysicsBody&) { g.setPosition(40, 30); }},
+        {"the grandparent scales", [](Node& g, Node&, Node&, PhysicsBody&) { g.setScale(2); }},
+        {"the parent goes under another holder",
+         [](Node& g, Node& p, Node&, PhysicsBody&) {
+             Node* other = Node::create();
+             other->setPosition(-60, 5);
+             g.getParent()->addChild(other);
+             p.retain();
+             p.removeFromParentAndCleanup(false);
+             other->addChild(&p);
+             p.release();
+         }},
+        {"the node goes to another parent",
+         [](Node& g, Node& p, Node& n, PhysicsBody&) {
+             n.retain();
+             n.removeFromParentAndCleanup(false);
+             g.addChild(&n);
+             n.release();
+             (void)p;
+         }},
+        {"a dynamic body drives the grandparent",
+         [](Node& g, Node&, Node&, PhysicsBody& carrier) {
+             g.setPhysicsBody(&carrier);
+             carrier.setGravityEnable(false);
+             carrier.setVelocity(Vec2(120, 0));
+         }},
+    };
+    for (const Change& change : changes) {
+        Node* grand = Node::create();
+        grand->setPosition(10, 300);
+        scene()->addChild(grand);
+        Node* parent = Node::create();
+        parent->setPosition(50, 0);
+        grand->addChild(parent);
+        PhysicsBody* rim = wall(Vec2(0, -20), Vec2(0, 20), 7);
+        Node* node = place(rim, Vec2(20, 0), parent);
+        (void)firstHit(0, 600, 300);  // the body has looked at its node
+        stepFrames(1);
+
+        change.apply(*grand, *parent, *node, *ball(5, 1));
+        stepFrames(30);
+        (void)firstHit(0, 600, 300);
+        const Vec2 want = node->convertToWorldSpace(Vec2());
+        EXPECT_TRUE(rim->getPosition().fuzzyEquals(want, 1e-3f))
+            << change.what << ": at " << rim->getPosition().x << "," << rim->getPosition().y << ", node at "
+            << want.x << "," << want.y;
+        grand->removeFromParentAndCleanup(true);
+    }
+}
+
+// A body's node is driven through its parent's frame as it stands at that step, also when the
+// parent moved since the last one.
+TEST_F(BodyInWorld, ADynamicBodyIsDrivenThroughItsParentsFrameAsItStandsNow) {
+    Node* layer = Node::create();
+    scene()->addChild(layer);
+    PhysicsBody* b = ball(5, 1);
+    b->setGravityEnable(false);
+    Node* node = place(b, Vec2(100, 100), layer);
+    stepFrames(3);
+    layer->setPosition(Vec2(30, -20));
+    layer->setRotation(90);
+    stepFrames(1);
+    EXPECT_TRUE(node->convertToWorldSpace(Vec2()).fuzzyEquals(b->getPosition(), 1e-3f));
+    EXPECT_TRUE(b->getPosition().fuzzyEquals(Vec2(100, 100), 1e-3f)) << "the body stays where it was";
 }
 
 TEST_F(BodyInWorld, DynamicBodyDrivesItsNodeAndIsTeleportedByHand) {
