@@ -7,19 +7,18 @@ using namespace engine;
 
 namespace {
 
-// The strip's vertices as triangles in world points, for the GPU.
-std::vector<DrawVertex> triangles(const std::vector<Vec2>& strip, const std::vector<Vec2>& texCoords,
-                                  const AffineTransform& toWorld, const Color4B& color) {
-    std::vector<DrawVertex> out;
-    if (strip.size() < 3) return out;
-    out.reserve((strip.size() - 2) * 3);
+// Appends the strip's vertices as triangles in world points, for the GPU.
+void appendTriangles(std::vector<DrawVertex>& out, const std::vector<Vec2>& strip,
+                     const std::vector<Vec2>& texCoords, const AffineTransform& toWorld,
+                     const Color4B& color) {
+    if (strip.size() < 3) return;
+    out.reserve(out.size() + (strip.size() - 2) * 3);
     for (size_t i = 0; i + 2 < strip.size(); ++i) {
         for (size_t k = i; k < i + 3; ++k) {
             const Vec2 uv = k < texCoords.size() ? texCoords[k] : Vec2::ZERO;
             out.push_back({toWorld.apply(strip[k]), color, uv.x, uv.y});
         }
     }
-    return out;
 }
 
 }  // namespace
@@ -69,14 +68,12 @@ bool TerrainSprite::initShader(Texture2D* texture, const std::string& vertexShad
 void TerrainSprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!m_pProgramState) return;
     m_command.init(getGlobalZOrder(), nodeToWorld);
-    GpuDraw gpu;
-    if (renderer.drawsPixels()) {
-        gpu.triangles = triangles(m_vVertices, m_vTexCoords, nodeToWorld,
-                                  premultiplied(getDisplayedColor(), getDisplayedOpacity()));
-        gpu.texture = m_pTexture.get();
-        gpu.programState = m_pProgramState.get();
+    if (GpuDraw* gpu = m_command.submit(renderer, this, m_vVertices.size())) {
+        appendTriangles(gpu->triangles, m_vVertices, m_vTexCoords, nodeToWorld,
+                        premultiplied(getDisplayedColor(), getDisplayedOpacity()));
+        gpu->texture = m_pTexture.get();
+        gpu->programState = m_pProgramState.get();
     }
-    m_command.submit(renderer, this, m_vVertices.size(), std::move(gpu));
 }
 
 void TerrainSprite::onDraw(const AffineTransform& transform) {

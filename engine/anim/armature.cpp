@@ -65,10 +65,11 @@ void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!m_data) return;
     // The armature files carry no pictures: it shows as an ellipse filling its bounding box, in a
     // colour of its own name, with a darker rim.
-    GpuDraw gpu;
+    GpuDraw* gpu =
+        renderer.addDraw(this, "Armature", 4 * std::max<size_t>(1, m_data->bones.size()), nodeToWorld);
     const Rect& box = m_data->boundingBox;
     const float rx = box.size.width / 2, ry = box.size.height / 2;
-    if (renderer.drawsPixels() && rx > 0 && ry > 0) {
+    if (gpu && rx > 0 && ry > 0) {
         const Vec2 centre(rx, ry);  // the content's origin is the box's
         const size_t hash = std::hash<std::string>()(m_armatureName);
         const Color4F body(0.35f + float(hash % 7) / 12, 0.3f + float(hash / 7 % 5) / 10,
@@ -84,11 +85,11 @@ void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             for (int i = 0; i < kSides; ++i) {
                 const float a0 = 2 * float(M_PI) * float(i) / kSides,
                             a1 = 2 * float(M_PI) * float(i + 1) / kSides;
-                gpu.triangles.push_back({nodeToWorld.apply(centre), colour});
-                gpu.triangles.push_back(
+                gpu->triangles.push_back({nodeToWorld.apply(centre), colour});
+                gpu->triangles.push_back(
                     {nodeToWorld.apply(Vec2(centre.x + ex * std::cos(a0), centre.y + ey * std::sin(a0))),
                      colour});
-                gpu.triangles.push_back(
+                gpu->triangles.push_back(
                     {nodeToWorld.apply(Vec2(centre.x + ex * std::cos(a1), centre.y + ey * std::sin(a1))),
                      colour});
             }
@@ -96,8 +97,6 @@ void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         ellipse(rx, ry, shown(rim));
         ellipse(rx * 0.85f, ry * 0.85f, shown(body));
     }
-    renderer.addCommand(this, "Armature", 4 * std::max<size_t>(1, m_data->bones.size()), nodeToWorld,
-                        std::move(gpu));
 }
 
 }  // namespace engine

@@ -64,10 +64,10 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
         return;
     }
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    GpuDraw clip;
-    clip.inverted = m_inverted;
-    clip.alphaThreshold = m_alphaThreshold;
-    renderer.addCommand(this, "ClippingNode.stencil", 0, toWorld, std::move(clip));
+    if (GpuDraw* clip = renderer.addDraw(this, "ClippingNode.stencil", 0, toWorld)) {
+        clip->inverted = m_inverted;
+        clip->alphaThreshold = m_alphaThreshold;
+    }
     m_stencil->visit(renderer, toWorld);
     renderer.addCommand(this, "ClippingNode.content", 0, toWorld);
     Node::visit(renderer, parentToWorld);

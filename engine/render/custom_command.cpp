@@ -12,10 +12,11 @@ void CustomCommand::init(float globalZ, const AffineTransform& transform) {
     m_transform = transform;
 }
 
-void CustomCommand::submit(Renderer& renderer, const Node* node, size_t vertices, GpuDraw gpu) {
-    renderer.addCommand(node, "Custom", vertices, m_transform, std::move(gpu));
+GpuDraw* CustomCommand::submit(Renderer& renderer, const Node* node, size_t vertices) {
+    GpuDraw* gpu = renderer.addDraw(node, "Custom", vertices, m_transform);
     ++m_submits;
     if (func) func();
+    return gpu;
 }
 
 CustomNode* CustomNode::create(DrawFunction draw) {

@@ -21,9 +21,9 @@ class CustomCommand {
   public:
     // Readies the command for a draw at `globalZ` with `transform`.
     void init(float globalZ, const AffineTransform& transform = AffineTransform::IDENTITY);
-    // Records one draw call of `vertices` vertices for `node` (kind "Custom"), with what a GPU needs
-    // to draw it (nothing by default), then runs func.
-    void submit(Renderer& renderer, const Node* node, size_t vertices = 0, GpuDraw gpu = {});
+    // Records one draw call of `vertices` vertices for `node` (kind "Custom"), then runs func. Gives
+    // the command's GPU data to fill, as Renderer::addDraw does: null while nothing draws pixels.
+    GpuDraw* submit(Renderer& renderer, const Node* node, size_t vertices = 0);
 
     float getGlobalZOrder() const { return m_globalZ; }
     const AffineTransform& getTransform() const { return m_transform; }

@@ -188,14 +188,11 @@ void DrawNode::updateMesh() {
 void DrawNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const size_t vertices = getVertexCount();
     if (vertices == 0) return;
-    GpuDraw gpu;
-    if (!renderer.drawsPixels()) {
-        renderer.addCommand(this, "DrawNode", vertices, nodeToWorld, std::move(gpu));
-        return;
-    }
+    GpuDraw* gpu = renderer.addDraw(this, "DrawNode", vertices, nodeToWorld);
+    if (!gpu) return;
     updateMesh();
-    gpu.blend = m_blendFunc;
-    gpu.triangles.reserve(m_mesh.size());
+    gpu->blend = m_blendFunc;
+    gpu->triangles.reserve(m_mesh.size());
     const Color3B tint = getDisplayedColor();
     const float opacity = getDisplayedOpacity() / 255.f;
     const bool plain = tint == Color3B(255, 255, 255) && opacity >= 1;
@@ -205,9 +202,8 @@ void DrawNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             v.color = Color4B(uint8_t(v.color.r * tint.r / 255 * opacity),
                               uint8_t(v.color.g * tint.g / 255 * opacity),
                               uint8_t(v.color.b * tint.b / 255 * opacity), uint8_t(v.color.a * opacity));
-        gpu.triangles.push_back(v);
+        gpu->triangles.push_back(v);
     }
-    renderer.addCommand(this, "DrawNode", vertices, nodeToWorld, std::move(gpu));
 }
 
 }  // namespace engine

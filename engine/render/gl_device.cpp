@@ -274,7 +274,7 @@ void GLDevice::draw(const std::vector<DrawCommand>& commands, const RenderTarget
     const GLProgram* coloured = cache->getGLProgram(kShaderPositionColor);
     for (const DrawCommand& command : commands) {
         if (command.kind == "ClippingNode.stencil") {
-            m_stencil->beginStencil(command.gpu);
+            m_stencil->beginStencil(*command.gpu);
             m_stencil->setWriting(true);
             continue;
         }
@@ -299,12 +299,12 @@ void GLDevice::draw(const std::vector<DrawCommand>& commands, const RenderTarget
             m_stencil->end();
             continue;
         }
-        if (command.gpu.triangles.empty()) continue;
-        const auto* state = static_cast<const GLProgramState*>(command.gpu.programState.get());
+        if (command.gpu->triangles.empty()) continue;
+        const auto* state = static_cast<const GLProgramState*>(command.gpu->programState.get());
         const GLProgram* program = state ? state->getGLProgram() : nullptr;
         if (!program) {
             const bool alphaTested = m_stencil->writing() && m_stencil->threshold() < 1;
-            program = !command.gpu.texture ? coloured : alphaTested ? alphaTest : textured;
+            program = !command.gpu->texture ? coloured : alphaTested ? alphaTest : textured;
         }
         if (program) drawTriangles(command, *program, projection);
     }
@@ -335,8 +335,8 @@ void GLDevice::drawTriangles(const DrawCommand& command, const GLProgram& progra
     if (!linkedProgram) return;
     Program& compiled = *linkedProgram;
     GLuint texture = 0;
-    if (command.gpu.texture) {
-        texture = textureName(*static_cast<const Texture2D*>(command.gpu.texture.get()));
+    if (command.gpu->texture) {
+        texture = textureName(*static_cast<const Texture2D*>(command.gpu->texture.get()));
         if (!texture) return;
     }
     glUseProgram(compiled.name);
@@ -349,7 +349,7 @@ void GLDevice::drawTriangles(const DrawCommand& command, const GLProgram& progra
     glUniform1f(compiled.uniform("u_alphaValue"), m_stencil->writing() ? m_stencil->threshold() : 0.f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (const auto* state = static_cast<const GLProgramState*>(command.gpu.programState.get())) {
+    if (const auto* state = static_cast<const GLProgramState*>(command.gpu->programState.get())) {
         for (const auto& [name, value] : state->getUniformValues()) {
             const GLint location = compiled.uniform(name);
             if (location < 0) continue;
@@ -381,9 +381,9 @@ void GLDevice::drawTriangles(const DrawCommand& command, const GLProgram& progra
             }
         }
     }
-    const BlendFunc& blend = command.gpu.blend;
+    const BlendFunc& blend = command.gpu->blend;
     glBlendFunc(factor(blend.src), factor(blend.dst));
-    const std::vector<DrawVertex>& vertices = command.gpu.triangles;
+    const std::vector<DrawVertex>& vertices = command.gpu->triangles;
     const auto* base = reinterpret_cast<const unsigned char*>(vertices.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glEnableVertexAttribArray(kPositionAttribute);

@@ -75,13 +75,10 @@ void MotionStreak::visit(Renderer& renderer, const AffineTransform& parentToWorl
 void MotionStreak::draw(Renderer& renderer, const AffineTransform&) {
     // The ribbon's points are in the parent's space, so it is recorded there; children follow the node.
     if (m_points.size() < 2) return;
-    GpuDraw gpu;
-    if (!renderer.drawsPixels()) {
-        renderer.addCommand(this, "MotionStreak", 2 * m_points.size(), m_parentToWorld, std::move(gpu));
-        return;
-    }
-    gpu.texture = m_texture;
-    gpu.blend = m_blendFunc;
+    GpuDraw* gpu = renderer.addDraw(this, "MotionStreak", 2 * m_points.size(), m_parentToWorld);
+    if (!gpu) return;
+    gpu->texture = m_texture;
+    gpu->blend = m_blendFunc;
     // A strip of quads across the points, the stroke wide, fading with each point's opacity; the
     // texture runs along the strip from the oldest point (u 0) to the newest (u 1).
     const Color3B tint = getDisplayedColor();
@@ -102,9 +99,8 @@ void MotionStreak::draw(Renderer& renderer, const AffineTransform&) {
     }
     for (size_t i = 0; i + 1 < m_points.size(); ++i) {
         const DrawVertex quad[4] = {right[i], right[i + 1], left[i + 1], left[i]};
-        appendQuad(gpu.triangles, quad);
+        appendQuad(gpu->triangles, quad);
     }
-    renderer.addCommand(this, "MotionStreak", 2 * m_points.size(), m_parentToWorld, std::move(gpu));
 }
 
 }  // namespace engine

@@ -137,11 +137,11 @@ void ProgressTimer::updateBar() {
 
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (m_vertices.empty()) return;
-    GpuDraw gpu;
+    GpuDraw* gpu = renderer.addDraw(this, "ProgressTimer", m_vertices.size(), nodeToWorld);
     Texture2D* texture = m_sprite->getTexture();
-    if (renderer.drawsPixels() && texture && texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) {
-        gpu.texture = texture;
-        gpu.blend = m_sprite->getBlendFunc();
+    if (gpu && texture && texture->getPixelsWide() > 0 && texture->getPixelsHigh() > 0) {
+        gpu->texture = texture;
+        gpu->blend = m_sprite->getBlendFunc();
         // The region is a fan around its first vertex; each point samples the sprite's rectangle
         // where it lies in the timer.
         const Rect& rect = m_sprite->getTextureRect();
@@ -153,10 +153,9 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
                               (rect.origin.y + (1 - p.y / h) * rect.size.height) / th};
         };
         for (size_t i = 1; i + 1 < m_vertices.size(); ++i)
-            gpu.triangles.insert(gpu.triangles.end(),
-                                 {vertex(m_vertices[0]), vertex(m_vertices[i]), vertex(m_vertices[i + 1])});
+            gpu->triangles.insert(gpu->triangles.end(),
+                                  {vertex(m_vertices[0]), vertex(m_vertices[i]), vertex(m_vertices[i + 1])});
     }
-    renderer.addCommand(this, "ProgressTimer", m_vertices.size(), nodeToWorld, std::move(gpu));
 }
 
 }  // namespace engine

@@ -215,14 +215,12 @@ GLProgram* Sprite::getGLProgram() const {
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!m_texture) return;
     if (m_programState) m_programState->apply(nodeToWorld);
-    GpuDraw gpu;
-    if (renderer.drawsPixels()) {
-        gpu.texture = m_texture;
-        gpu.programState = m_programState;
-        gpu.blend = m_blendFunc;
-        appendQuad(gpu.triangles, quad(nodeToWorld).data());
+    if (GpuDraw* gpu = renderer.addDraw(this, "Sprite", 4, nodeToWorld)) {
+        gpu->texture = m_texture;
+        gpu->programState = m_programState;
+        gpu->blend = m_blendFunc;
+        appendQuad(gpu->triangles, quad(nodeToWorld).data());
     }
-    renderer.addCommand(this, "Sprite", 4, nodeToWorld, std::move(gpu));
 }
 
 std::array<DrawVertex, 4> Sprite::quad(const AffineTransform& nodeToWorld) const {

@@ -52,11 +52,9 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    GpuDraw gpu;
-    if (renderer.drawsPixels())
-        appendRect(gpu.triangles, Rect(Vec2::ZERO, getContentSize()), nodeToWorld,
+    if (GpuDraw* gpu = renderer.addDraw(this, "LayerColor", 4, nodeToWorld))
+        appendRect(gpu->triangles, Rect(Vec2::ZERO, getContentSize()), nodeToWorld,
                    premultiplied(getDisplayedColor(), getDisplayedOpacity()));
-    renderer.addCommand(this, "LayerColor", 4, nodeToWorld, std::move(gpu));
 }
 
 uint8_t LayerColor::opacityForChildren() const {

@@ -2,20 +2,75 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/scene/node.h"
 
 namespace engine {
 
+namespace {
+// What a command without GPU data points to.
+const GpuDraw kNoGpu;
+}  // namespace
+
 void Renderer::beginFrame() {
     m_commands.clear();
+    // Blank again, keeping the triangle lists' storage; the textures and states go now, as they did
+    // when the commands held them.
+    for (size_t i = 0; i < m_gpuUsed; ++i) {
+        GpuDraw& gpu = m_gpu[i];
+        gpu.triangles.clear();
+        gpu.texture.reset();
+        gpu.programState.reset();
+        gpu.blend = BlendFunc::ALPHA_PREMULTIPLIED;
+        gpu.inverted = false;
+        gpu.alphaThreshold = 1;
+    }
+    m_gpuUsed = 0;
+    m_inZOrder = true;
+    m_lastZ = -std::numeric_limits<float>::infinity();
     m_order = 0;
 }
 
+inline void Renderer::record(const Node* node, std::string_view kind, size_t vertices,
+                             const AffineTransform& transform, const GpuDraw* gpu) {
+    const float globalZ = node ? node->getGlobalZOrder() : 0.f;
+    if (globalZ < m_lastZ) m_inZOrder = false;
+    m_lastZ = globalZ;
+    if (m_commands.size() == m_commands.capacity()) [[unlikely]]
+        return recordGrowing(node, kind, vertices, globalZ, transform, gpu);
+    m_commands.emplace_back(node, kind, vertices, globalZ, m_order, transform, gpu, m_time);
+}
+
+[[gnu::noinline]] void Renderer::recordGrowing(const Node* node, std::string_view kind, size_t vertices,
+                                               float globalZ, const AffineTransform& transform,
+                                               const GpuDraw* gpu) {
+    m_commands.emplace_back(node, kind, vertices, globalZ, m_order, transform, gpu, m_time);
+}
+
+GpuDraw& Renderer::takeGpu() {
+    if (m_gpuUsed == m_gpu.size()) m_gpu.emplace_back();
+    return m_gpu[m_gpuUsed++];
+}
+
 void Renderer::addCommand(const Node* node, std::string_view kind, size_t vertices,
-                          const AffineTransform& transform, GpuDraw gpu) {
-    m_commands.emplace_back(node, kind, vertices, node ? node->getGlobalZOrder() : 0.f, m_order, transform,
-                            std::move(gpu), m_time);
+                          const AffineTransform& transform) {
+    record(node, kind, vertices, transform, &kNoGpu);
+}
+
+GpuDraw* Renderer::addWithGpu(const Node* node, std::string_view kind, size_t vertices,
+                              const AffineTransform& transform) {
+    GpuDraw& gpu = takeGpu();
+    record(node, kind, vertices, transform, &gpu);
+    return &gpu;
+}
+
+void Renderer::addCommand(const Node* node, std::string_view kind, size_t vertices,
+                          const AffineTransform& transform, GpuDraw&& gpu) {
+    GpuDraw& kept = takeGpu();
+    kept = std::move(gpu);
+    record(node, kind, vertices, transform, &kept);
 }
 
 void Renderer::beginScissor(const Node* node, const Rect& worldRect) {
@@ -29,9 +84,9 @@ void Renderer::endScissor(const Node* node) {
 
 void Renderer::endFrame() {
     // Most frames use no global z at all: the tree walk's order is then already the draw order.
-    const auto byGlobalZ = [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; };
-    if (!std::is_sorted(m_commands.begin(), m_commands.end(), byGlobalZ))
-        std::stable_sort(m_commands.begin(), m_commands.end(), byGlobalZ);
+    if (!m_inZOrder)
+        std::stable_sort(m_commands.begin(), m_commands.end(),
+                         [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; });
     ++m_frames;
     if (m_backend) m_backend->execute(m_commands);
 }

@@ -4,15 +4,20 @@
 // backend is attached, hands the sorted commands to it to execute (the GL backend draws them).
 // Tests and tools read the commands, the draw calls and the vertices either way.
 //
-// A command carries what a GPU needs in `gpu`: triangles in world coordinates with premultiplied
-// colours and texture coordinates, the texture, the shader state and the blend function; clipping
-// markers carry their stencil settings. A command with no triangles draws nothing. Nodes fill `gpu`
-// only while a backend is attached, so a renderer that only records costs no geometry.
+// A command's `gpu` is what a GPU needs: triangles in world coordinates with premultiplied colours
+// and texture coordinates, the texture, the shader state and the blend function; clipping markers
+// carry their stencil settings. A command with no triangles draws nothing. Nodes fill it only while
+// a backend is attached (addDraw gives them nothing to fill otherwise), so a renderer that only
+// records costs no geometry. The GPU data lives in the renderer, apart from the commands, and keeps
+// its storage from frame to frame: a frame that draws what the last one drew allocates nothing.
 // A scissor pair ("ScissorOn" with its rectangle, then "ScissorOff") keeps what is drawn between
 // them in draw order inside that rectangle; both carry no vertices.
+//
+// Commands, and the GPU data they point to, stay valid until the next beginFrame.
 
+#include <deque>
+#include <limits>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -46,25 +51,25 @@ struct GpuDraw {
 
 struct DrawCommand {
     DrawCommand(const Node* node, std::string_view kind, size_t vertices, float globalZ, unsigned long order,
-                const AffineTransform& transform, GpuDraw&& gpu, float time)
+                const AffineTransform& transform, const GpuDraw* gpu, float time)
         : node(node),
           kind(kind),
           vertices(vertices),
           globalZ(globalZ),
+          time(time),
           order(order),
           transform(transform),
-          gpu(std::move(gpu)),
-          time(time) {}
+          gpu(gpu) {}
 
     const Node* node;       // valid only until the frame's autorelease pool empties
     std::string_view kind;  // what drew ("Sprite", "DrawNode", ...): a literal, valid for good
     size_t vertices;        // vertices submitted
     float globalZ;
+    float time;           // seconds of game time when it was recorded (what animated shaders read)
     unsigned long order;  // position in the tree walk
     AffineTransform transform;
-    GpuDraw gpu;
-    Rect scissor;  // "ScissorOn": the rectangle in world points outside which nothing is drawn
-    float time;    // seconds of game time when it was recorded (what animated shaders read)
+    Rect scissor;        // "ScissorOn": the rectangle in world points outside which nothing is drawn
+    const GpuDraw* gpu;  // never null; empty when the command carries no GPU data
 };
 
 // Executes a frame's sorted commands (a GL target, for one).
@@ -76,11 +81,27 @@ class RenderBackend {
 
 class Renderer {
   public:
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
     void beginFrame();
-    // Records one draw call of `vertices` vertices for `node`, with what a GPU needs to draw it.
-    // `kind` is a string literal: the command keeps the pointer, not a copy.
+    // Records one draw call of `vertices` vertices for `node`, with no GPU data (markers, and what
+    // draws nothing for real). `kind` is a string literal: the command keeps the pointer, not a copy.
     void addCommand(const Node* node, std::string_view kind, size_t vertices,
-                    const AffineTransform& transform, GpuDraw gpu = {});
+                    const AffineTransform& transform);
+    // The same, and gives the command's GPU data to fill while the renderer draws pixels: blank (no
+    // triangles, no texture or state, the default blend), valid until the next beginFrame. Null while
+    // it only records: then nothing is to be built.
+    GpuDraw* addDraw(const Node* node, std::string_view kind, size_t vertices,
+                     const AffineTransform& transform) {
+        if (drawsPixels()) return addWithGpu(node, kind, vertices, transform);
+        addCommand(node, kind, vertices, transform);
+        return nullptr;
+    }
+    // The same with GPU data built by the caller, kept whether or not the renderer draws pixels.
+    void addCommand(const Node* node, std::string_view kind, size_t vertices,
+                    const AffineTransform& transform, GpuDraw&& gpu);
     // Sorts the frame's commands into draw order and hands them to the backend, if any.
     void endFrame();
     // Clips what is drawn after this, up to endScissor, to `worldRect` (world points), at `node`'s
@@ -91,7 +112,7 @@ class Renderer {
     // The backend that executes each frame (not owned; null: record only).
     void setBackend(RenderBackend* backend) { m_backend = backend; }
     RenderBackend* getBackend() const { return m_backend; }
-    // Whether commands need their GPU data: nodes leave `gpu` empty while nothing draws for real.
+    // Whether commands need their GPU data: nodes leave it empty while nothing draws for real.
     bool drawsPixels() const { return m_backend != nullptr; }
 
     // Seconds of game time of the frame being recorded: every command recorded from now carries it.
@@ -107,7 +128,24 @@ class Renderer {
     unsigned long frames() const { return m_frames; }
 
   private:
+    GpuDraw* addWithGpu(const Node* node, std::string_view kind, size_t vertices,
+                        const AffineTransform& transform);
+    void record(const Node* node, std::string_view kind, size_t vertices, const AffineTransform& transform,
+                const GpuDraw* gpu);
+    // record once the commands' storage is full (kept apart so that the usual case stays short).
+    void recordGrowing(const Node* node, std::string_view kind, size_t vertices, float globalZ,
+                       const AffineTransform& transform, const GpuDraw* gpu);
+    // The next blank GPU data of the frame.
+    GpuDraw& takeGpu();
+
     std::vector<DrawCommand> m_commands;
+    // The frame's GPU data: the first m_gpuUsed are the frame's, the rest blank and ready. A deque,
+    // so that handing out more never moves what the commands point to.
+    std::deque<GpuDraw> m_gpu;
+    size_t m_gpuUsed = 0;
+    // Whether the commands are already in global z order, and the last one's global z.
+    bool m_inZOrder = true;
+    float m_lastZ = -std::numeric_limits<float>::infinity();
     unsigned long m_order = 0;
     unsigned long m_frames = 0;
     float m_time = 0;

@@ -123,11 +123,9 @@ uint8_t TransitionFade::getColorOpacity() const {
 void TransitionFade::visitScenes(Renderer& renderer, const AffineTransform& parentToWorld) {
     Scene* shown = getProgress() < 0.5f ? m_outScene : m_inScene;
     if (shown) shown->visit(renderer, parentToWorld);
-    GpuDraw gpu;
-    if (renderer.drawsPixels())
-        appendRect(gpu.triangles, Rect(Vec2::ZERO, Director::getInstance()->getWinSize()), parentToWorld,
+    if (GpuDraw* gpu = renderer.addDraw(this, "TransitionFadeColor", 4, parentToWorld))
+        appendRect(gpu->triangles, Rect(Vec2::ZERO, Director::getInstance()->getWinSize()), parentToWorld,
                    premultiplied(m_color, getColorOpacity()));
-    renderer.addCommand(this, "TransitionFadeColor", 4, parentToWorld, std::move(gpu));
 }
 
 }  // namespace engine

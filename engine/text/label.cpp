@@ -420,15 +420,16 @@ void Label::updatePicture() {
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (m_letters.empty()) return;
     const size_t passes = 1 + (m_shadowEnabled ? 1 : 0) + (m_outlineEnabled ? 1 : 0);
-    GpuDraw gpu;
-    gpu.blend = m_blendFunc;
+    GpuDraw* gpu = renderer.addDraw(this, "Label", 4 * m_letters.size() * passes, nodeToWorld);
+    if (!gpu) return;
+    gpu->blend = m_blendFunc;
     const bool vector = m_type == LabelType::TTF || m_type == LabelType::SYSTEM_FONT;
-    if (vector && renderer.drawsPixels()) {
+    if (vector) {
         if (m_pictureStale) updatePicture();
         if (m_picture) {
             // The picture covers the content (its text rows first, then the halo's, when there is
             // one); its pixels past the content (rounding up) are empty.
-            gpu.texture = m_picture.get();
+            gpu->texture = m_picture.get();
             const float rows = float(m_picture->getPixelsHigh());
             const float u = getContentSize().width / float(m_picture->getPixelsWide());
             const float v = getContentSize().height / rows;
@@ -444,14 +445,13 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
                     {nodeToWorld.apply(Vec2(offset.x + w, offset.y)), shown, u, top + v},
                     {nodeToWorld.apply(Vec2(offset.x + w, offset.y + h)), shown, u, top},
                     {nodeToWorld.apply(Vec2(offset.x, offset.y + h)), shown, 0, top}};
-                appendQuad(gpu.triangles, corners);
+                appendQuad(gpu->triangles, corners);
             };
             if (m_shadowEnabled) quad(Vec2(m_shadowOffset.width, m_shadowOffset.height), m_shadowColor, 0);
             if (haloRadius() > 0) quad(Vec2::ZERO, m_outlineEnabled ? m_outlineColor : m_glowColor, haloTop);
             quad(Vec2::ZERO, m_textColor, 0);
         }
     }
-    renderer.addCommand(this, "Label", 4 * m_letters.size() * passes, nodeToWorld, std::move(gpu));
 }
 
 }  // namespace engine

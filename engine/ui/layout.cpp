@@ -63,8 +63,7 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
 
 void Layout::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (m_colorType != BackGroundColorType::NONE) {
-        GpuDraw gpu;
-        if (renderer.drawsPixels()) {
+        if (GpuDraw* gpu = renderer.addDraw(this, "LayoutColor", 4, nodeToWorld)) {
             // A gradient runs from the start colour at the top to the end colour at the bottom.
             const uint8_t opacity = uint8_t(m_colorOpacity * getDisplayedOpacity() / 255);
             const Color4B top = premultiplied(m_color, opacity);
@@ -75,9 +74,8 @@ void Layout::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
                                         {nodeToWorld.apply(Vec2(w, 0)), bottom},
                                         {nodeToWorld.apply(Vec2(w, h)), top},
                                         {nodeToWorld.apply(Vec2(0, h)), top}};
-            appendQuad(gpu.triangles, quad);
+            appendQuad(gpu->triangles, quad);
         }
-        renderer.addCommand(this, "LayoutColor", 4, nodeToWorld, std::move(gpu));
     }
     Widget::draw(renderer, nodeToWorld);
 }
