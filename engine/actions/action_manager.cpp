@@ -104,15 +104,18 @@ void ActionManager::purge() {
 
 void ActionManager::update(float dt) {
     m_inPass = true;
-    const auto entries = m_entries;
-    for (const auto& e : entries) {
-        if (e->removed || isTargetPaused(e->target)) continue;
-        Node* target = e->target;
-        Action* action = e->action;
+    // Nothing is purged during the pass, so every entry stays alive and in its place (the list may
+    // move, the entries do not); those added during it lie beyond `count` and first run next pass.
+    const size_t count = m_entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry& e = *m_entries[i];
+        if (e.removed || isTargetPaused(e.target)) continue;
+        Node* target = e.target;
+        Action* action = e.action;
         target->retain();
         action->retain();
         action->step(dt);
-        if (!e->removed && action->isDone()) removeEntry(*e);
+        if (!e.removed && action->isDone()) removeEntry(e);
         action->release();
         target->release();
     }

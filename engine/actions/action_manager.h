@@ -39,7 +39,7 @@ class ActionManager : public Ref {
 
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
-    bool isTargetPaused(const Node* target) const { return m_paused.count(target) != 0; }
+    bool isTargetPaused(const Node* target) const { return !m_paused.empty() && m_paused.count(target) != 0; }
 
     // One pass: steps every action by dt.
     void update(float dt);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/actions/ease.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
@@ -41,6 +43,35 @@ TEST(Actions, CallbackRunsAtTheNextActionPassNeverInsideRunAction) {
     EXPECT_EQ(calls, 1);
     h.frame();
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(s.node->getNumberOfRunningActions(), 0u);
+}
+
+// A call-back that starts a burst of actions (more than the list has room for) and stops one that
+// comes after it in the same pass: the burst first runs in the next pass, the stopped one never
+// runs, and the rest of the pass runs once each.
+TEST(Actions, ActionsStartedOrStoppedDuringAPassTakeEffectInTheirOrder) {
+    Harness h;
+    Stage s(h);
+    std::vector<int> ran;
+    auto mark = [&](int id) { return CallFunc::create([&ran, id] { ran.push_back(id); }); };
+    Action* stopped = mark(2);
+    s.node->runAction(CallFunc::create([&] {
+        ran.push_back(0);
+        for (int i = 0; i < 100; ++i) s.node->runAction(mark(100 + i));
+        s.node->stopAction(stopped);
+    }));
+    s.node->runAction(mark(1));
+    s.node->runAction(stopped);
+    s.node->runAction(mark(3));
+    h.frame();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 3}));
+    ran.clear();
+    h.frame();
+    ASSERT_EQ(ran.size(), 100u);
+    EXPECT_EQ(ran.front(), 100);
+    EXPECT_EQ(ran.back(), 199);
+    h.frame();
+    EXPECT_EQ(ran.size(), 100u);
     EXPECT_EQ(s.node->getNumberOfRunningActions(), 0u);
 }
 
