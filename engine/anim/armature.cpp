@@ -1,6 +1,7 @@
 #include "engine/anim/armature.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -9,6 +10,26 @@
 #include "engine/scene/renderer.h"
 
 namespace engine {
+
+namespace {
+
+constexpr size_t kSides = 32;
+
+// The corners of the drawn ellipse's polygon on the unit circle, the first one again at the end;
+// worked out once, not for every armature in every frame.
+const std::array<Vec2, kSides + 1>& unitCircle() {
+    static const std::array<Vec2, kSides + 1> circle = [] {
+        std::array<Vec2, kSides + 1> corners;
+        for (size_t i = 0; i <= kSides; ++i) {
+            const float a = 2 * float(M_PI) * float(i) / kSides;
+            corners[i] = Vec2(std::cos(a), std::sin(a));
+        }
+        return corners;
+    }();
+    return circle;
+}
+
+}  // namespace
 
 Armature* Armature::create() {
     return createWithInit(new Armature());
@@ -80,18 +101,15 @@ void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             return premultiplied(Color4F(c.r * tint.r / 255, c.g * tint.g / 255, c.b * tint.b / 255, c.a),
                                  getDisplayedOpacity());
         };
+        const Vec2 worldCentre = nodeToWorld.apply(centre);
+        const auto& circle = unitCircle();
+        gpu->triangles.reserve(2 * 3 * kSides);
         auto ellipse = [&](float ex, float ey, const Color4B& colour) {
-            constexpr int kSides = 32;
-            for (int i = 0; i < kSides; ++i) {
-                const float a0 = 2 * float(M_PI) * float(i) / kSides,
-                            a1 = 2 * float(M_PI) * float(i + 1) / kSides;
-                gpu->triangles.push_back({nodeToWorld.apply(centre), colour});
-                gpu->triangles.push_back(
-                    {nodeToWorld.apply(Vec2(centre.x + ex * std::cos(a0), centre.y + ey * std::sin(a0))),
-                     colour});
-                gpu->triangles.push_back(
-                    {nodeToWorld.apply(Vec2(centre.x + ex * std::cos(a1), centre.y + ey * std::sin(a1))),
-                     colour});
+            for (size_t i = 0; i < kSides; ++i) {
+                gpu->triangles.push_back({worldCentre, colour});
+                for (const Vec2& p : {circle[i], circle[i + 1]})
+                    gpu->triangles.push_back(
+                        {nodeToWorld.apply(Vec2(centre.x + ex * p.x, centre.y + ey * p.y)), colour});
             }
         };
         ellipse(rx, ry, shown(rim));
