@@ -21,9 +21,8 @@ using physics_detail::toVec2;
 
 namespace {
 
-void updateVelocity(cpBody* body, cpVect gravity, cpFloat damping, cpFloat dt) {
-    const auto* self = static_cast<const PhysicsBody*>(cpBodyGetUserData(body));
-    cpBodyUpdateVelocity(body, self->isGravityEnabled() ? gravity : cpvzero, damping, dt);
+void updateVelocityWithoutGravity(cpBody* body, cpVect /*gravity*/, cpFloat damping, cpFloat dt) {
+    cpBodyUpdateVelocity(body, cpvzero, damping, dt);
 }
 
 bool positiveFinite(float value) {
@@ -40,7 +39,6 @@ PhysicsBody* withShape(PhysicsBody* body, PhysicsShape* shape) {
 
 PhysicsBody::PhysicsBody() : m_cpBody(cpBodyNew(1, 1)) {
     cpBodySetUserData(m_cpBody, this);
-    cpBodySetVelocityUpdateFunc(m_cpBody, &updateVelocity);
 }
 
 PhysicsBody::~PhysicsBody() {
@@ -240,6 +238,7 @@ void PhysicsBody::applyType() {
     const cpBodyType type = m_dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_STATIC;
     if (cpBodyGetType(m_cpBody) == type) return;
     cpBodySetType(m_cpBody, type);
+    m_simulatedDynamic = m_dynamic;
     pushMass();
 }
 
@@ -300,6 +299,12 @@ void PhysicsBody::setRotationEnable(bool enable) {
 }
 
 // --- motion
+
+void PhysicsBody::setGravityEnable(bool enable) {
+    m_gravityEnabled = enable;
+    // Most bodies fall: they keep the simulation's own velocity update, which takes gravity.
+    cpBodySetVelocityUpdateFunc(m_cpBody, enable ? &cpBodyUpdateVelocity : &updateVelocityWithoutGravity);
+}
 
 void PhysicsBody::setVelocity(const Vec2& velocity) {
     if (cpBodyGetType(m_cpBody) != CP_BODY_TYPE_DYNAMIC || !std::isfinite(velocity.x) ||

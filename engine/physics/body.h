@@ -81,7 +81,7 @@ class PhysicsBody : public NodeAttachment {
     void setRotationEnable(bool enable);
     bool isRotationEnabled() const { return m_rotationEnabled; }
     // Whether the world's gravity pulls this body.
-    void setGravityEnable(bool enable) { m_gravityEnabled = enable; }
+    void setGravityEnable(bool enable);
     bool isGravityEnabled() const { return m_gravityEnabled; }
 
     // The body's own tag (its shapes have theirs).
@@ -179,6 +179,7 @@ class PhysicsBody : public NodeAttachment {
     PhysicsWorld* m_world = nullptr;       // the world it belongs to
     PhysicsWorld* m_spaceWorld = nullptr;  // the world whose simulation holds it
     bool m_needsReindex = false;
+    bool m_simulatedDynamic = true;  // the simulation's body type, kept here to be read cheaply
     Pose m_followed;
     // The node's transform clock when the static body last took its pose (0: never for this node).
     std::uint64_t m_followedStamp = 0;

@@ -2,6 +2,7 @@
 
 #include <chipmunk/chipmunk.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
@@ -140,6 +141,10 @@ void PhysicsWorld::removeFromSpace(PhysicsBody* body) {
 
 void PhysicsWorld::prepare(bool forQuery) {
     Lock lock(*this, true);  // static bodies that moved are re-indexed together at the end
+    // Siblings (the edges of one layer) share their parent's stamp: it is read once per run of them.
+    // No node moves during the pass.
+    const Node* parent = nullptr;
+    std::uint64_t parentStamp = 0;
     for (PhysicsBody* body : m_members) {
         if (body->m_spaceWorld != this) continue;
         if (body->m_dynamic) {
@@ -152,9 +157,14 @@ void PhysicsWorld::prepare(bool forQuery) {
         // Most static bodies (a level's edges) never move: a node whose world transform has not
         // changed since its body last looked holds the pose the body has.
         const Node* node = body->m_node;
-        if (!node || node->worldTransformStamp() <= body->m_followedStamp) continue;
-        const PhysicsBody::ParentFrame& parent = parentFrame(node->getParent());
-        body->followIfMoved(PhysicsBody::poseOf(*node, parent.parentToWorld, parent.rotation));
+        if (!node) continue;
+        if (node->getParent() != parent) {
+            parent = node->getParent();
+            parentStamp = parent ? parent->worldTransformStamp() : 0;
+        }
+        if (std::max(node->getTransformStamp(), parentStamp) <= body->m_followedStamp) continue;
+        const PhysicsBody::ParentFrame& frame = parentFrame(parent);
+        body->followIfMoved(PhysicsBody::poseOf(*node, frame.parentToWorld, frame.rotation));
         body->m_followedStamp = Node::currentTransformStamp();
     }
 }
@@ -192,9 +202,7 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::driveNodes() {
     for (PhysicsBody* body : m_members) {
-        if (body->m_spaceWorld != this || cpBodyGetType(body->m_cpBody) != CP_BODY_TYPE_DYNAMIC ||
-            !body->m_node)
-            continue;
+        if (body->m_spaceWorld != this || !body->m_simulatedDynamic || !body->m_node) continue;
         body->driveNode(parentFrame(body->m_node->getParent()));
     }
 }

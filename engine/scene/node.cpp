@@ -91,7 +91,8 @@ void Node::insertChild(Node* child, int localZOrder) {
     auto& data = m_children.data();
     auto pos = std::upper_bound(data.begin(), data.end(), localZOrder,
                                 [](int z, const Node* n) { return z < n->m_localZOrder; });
-    m_children.insert(static_cast<size_t>(pos - data.begin()), child);
+    child->m_indexHint = static_cast<size_t>(pos - data.begin());
+    m_children.insert(child->m_indexHint, child);
 }
 
 void Node::setLocalZOrder(int z) {
@@ -99,25 +100,49 @@ void Node::setLocalZOrder(int z) {
         m_localZOrder = z;
         return;
     }
-    // Siblings stand in ascending (z, order of arrival), both unique together, so the child is found
-    // by halving its parent's list.
     Vector<Node*>& siblings = m_parent->m_children;
+    const auto self = siblings.begin() + static_cast<std::ptrdiff_t>(indexAmongSiblings());
+    m_localZOrder = z;
+    m_orderOfArrival = ++g_arrival;
+    // The child moves within its parent's list to just behind the last other sibling of its z, as
+    // taking it out and adding it again would put it; the others keep their order. A z mostly
+    // changes a little (creatures sorted by depth every frame), so the new place is looked for from
+    // the old one outwards in doubling strides, reading few siblings.
+    const auto higher = [z](const Node* n) { return z < n->m_localZOrder; };
+    const auto upperBound = [z](auto from, auto to) {
+        return std::upper_bound(from, to, z,
+                                [](int value, const Node* n) { return value < n->m_localZOrder; });
+    };
+    std::ptrdiff_t stride = 1;
+    auto front = self;  // everything from here to self is above z
+    while (stride <= front - siblings.begin() && higher(front[-stride])) front -= stride, stride *= 2;
+    if (front != self) {
+        const auto before = upperBound(front - std::min(stride, front - siblings.begin()), front);
+        std::rotate(before, self, self + 1);
+        m_indexHint = static_cast<size_t>(before - siblings.begin());
+        return;
+    }
+    stride = 1;
+    auto back = self + 1;  // everything from self + 1 to here is at or below z
+    while (stride <= siblings.end() - back && !higher(back[stride - 1])) back += stride, stride *= 2;
+    const auto after = upperBound(back, back + std::min(stride, siblings.end() - back));
+    std::rotate(self, self + 1, after);
+    m_indexHint = static_cast<size_t>(after - siblings.begin()) - 1;
+}
+
+size_t Node::indexAmongSiblings() const {
+    // Where the node last stood is checked first, and its neighbours, which a sibling moving past it
+    // shifts it to; else it is found by halving its parent's list, which stands in ascending (z, order
+    // of arrival), both unique together.
+    const auto& siblings = m_parent->m_children.data();
+    for (size_t at : {m_indexHint, m_indexHint + 1, m_indexHint - 1})
+        if (at < siblings.size() && siblings[at] == this) return m_indexHint = at;
     const auto self =
         std::lower_bound(siblings.begin(), siblings.end(), this, [](const Node* a, const Node* b) {
             return a->m_localZOrder != b->m_localZOrder ? a->m_localZOrder < b->m_localZOrder
                                                         : a->m_orderOfArrival < b->m_orderOfArrival;
         });
-    m_localZOrder = z;
-    m_orderOfArrival = ++g_arrival;
-    // The child moves within its parent's list to just behind the last other sibling of its z, as
-    // taking it out and adding it again would put it; the others keep their order.
-    const auto higher = [](int value, const Node* n) { return value < n->m_localZOrder; };
-    const auto before = std::upper_bound(siblings.begin(), self, z, higher);
-    if (before != self) {
-        std::rotate(before, self, self + 1);
-    } else {
-        std::rotate(self, self + 1, std::upper_bound(self + 1, siblings.end(), z, higher));
-    }
+    return m_indexHint = static_cast<size_t>(self - siblings.begin());
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -386,12 +411,18 @@ void Node::cleanup() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!m_visible) return;
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
+    // A frame's walk waits on memory more than it computes: each sibling is asked for while the one
+    // before it is being walked. Indexes, not iterators: a draw may add or remove children.
+    const auto& children = m_children.data();
+    const auto visitChild = [&](size_t i) {
+        if (i + 1 < children.size()) __builtin_prefetch(children[i + 1]);
+        children[i]->visit(renderer, toWorld);
+    };
     size_t i = 0;
-    const size_t n = m_children.size();
-    for (; i < n && m_children.at(i)->m_localZOrder < 0; ++i) m_children.at(i)->visit(renderer, toWorld);
+    for (; i < children.size() && children[i]->m_localZOrder < 0; ++i) visitChild(i);
     m_traversalOrder = renderer.nextOrder();
     draw(renderer, toWorld);
-    for (; i < m_children.size(); ++i) m_children.at(i)->visit(renderer, toWorld);
+    for (; i < children.size(); ++i) visitChild(i);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

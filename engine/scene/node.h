@@ -279,6 +279,8 @@ class Node : public Ref {
     // since `t` was read: nothing of it or of its ancestors was set since.
     static std::uint64_t currentTransformStamp() { return s_transformClock; }
     std::uint64_t worldTransformStamp() const;
+    // The stamp of the node's own last change (its transform or its parent).
+    std::uint64_t getTransformStamp() const { return m_transformStamp; }
 
     // Where this node stands in the last traversal order (for touch priority); larger is on top.
     unsigned long getTraversalOrder() const { return m_traversalOrder; }
@@ -330,6 +332,7 @@ class Node : public Ref {
     unsigned long m_traversalOrder = 0;
     NodeAttachment* m_physicsAttachment = nullptr;
     unsigned long m_orderOfArrival = 0;
+    mutable size_t m_indexHint = 0;  // where it last stood among its parent's children
     int m_tag = kInvalidTag;
     bool m_running = false;
     bool m_paused = false;
@@ -341,6 +344,8 @@ class Node : public Ref {
   private:
     // Calls and drops every exit watch.
     void fireExitWatches();
+    // Its place in its parent's list of children (it has a parent).
+    size_t indexAmongSiblings() const;
     const AxisTurn& axisTurn() const;
     // Drops the kept transform and stamps the change.
     void transformChanged() {
