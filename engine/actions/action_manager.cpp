@@ -27,6 +27,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     m_entries.push_back(std::make_shared<Entry>(Entry{target, action}));
+    ++m_liveByTarget[target];
     if (paused) pauseTarget(target);
     action->startWithTarget(target);
 }
@@ -34,6 +35,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeEntry(Entry& entry) {
     if (entry.removed) return;
     entry.removed = true;
+    const auto live = m_liveByTarget.find(entry.target);
+    if (live != m_liveByTarget.end() && --live->second == 0) m_liveByTarget.erase(live);
     Action* action = entry.action;
     action->stop();
     action->release();
@@ -46,21 +49,25 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    // Every node that goes asks this, most with no action at all: only its own entries are held
-    // (a stopping action may change the list), not a copy of the whole list.
-    std::vector<std::shared_ptr<Entry>> own;
-    for (const auto& e : m_entries)
-        if (e->target == target && !e->removed) own.push_back(e);
-    for (const auto& e : own) removeEntry(*e);
+    if (hasEntries(target)) {
+        // Only the target's own entries are held (a stopping action may change the list), not a
+        // copy of the whole list.
+        std::vector<std::shared_ptr<Entry>> own;
+        for (const auto& e : m_entries)
+            if (e->target == target && !e->removed) own.push_back(e);
+        for (const auto& e : own) removeEntry(*e);
+    }
     m_paused.erase(target);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
+    if (!hasEntries(target)) return;
     for (const auto& e : m_entries)
         if (!e->removed && e->target == target && e->action->getTag() == tag) return removeEntry(*e);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
+    if (!hasEntries(target)) return;
     auto entries = m_entries;
     for (const auto& e : entries)
         if (!e->removed && e->target == target && e->action->getTag() == tag) removeEntry(*e);
@@ -73,15 +80,15 @@ void ActionManager::removeAllActions() {
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (!hasEntries(target)) return nullptr;
     for (const auto& e : m_entries)
         if (!e->removed && e->target == target && e->action->getTag() == tag) return e->action;
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(), [&](const auto& e) {
-        return !e->removed && e->target == target;
-    }));
+    const auto live = m_liveByTarget.find(target);
+    return live == m_liveByTarget.end() ? 0 : live->second;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {

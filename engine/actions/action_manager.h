@@ -8,6 +8,7 @@
 // it runs on; a removed action is stopped and never steps again.
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -52,8 +53,12 @@ class ActionManager : public Ref {
     };
     void removeEntry(Entry& entry);
     void purge();
+    // Whether `target` has a live entry: most nodes never run an action, and every node asks when it
+    // goes.
+    bool hasEntries(const Node* target) const { return m_liveByTarget.count(target) != 0; }
 
     std::vector<std::shared_ptr<Entry>> m_entries;
+    std::unordered_map<const Node*, size_t> m_liveByTarget;  // live entries per target, none kept at 0
     std::unordered_set<const Node*> m_paused;
     bool m_inPass = false;
 };

@@ -211,6 +211,33 @@ TEST(Actions, StopByTagAndRepeatCounts) {
     EXPECT_NEAR(s.node->getRotation(), 450, 1e-2);
 }
 
+// The count of a node's actions follows each one that ends, however it ends, and clean-up stops
+// the ones left.
+TEST(Actions, ANodesCountFollowsItsActionsEndingAndCleanupStopsTheRest) {
+    Harness h(withDt(0.25f));
+    Stage s(h);
+    auto* tagged = RepeatForever::create(RotateBy::create(1, 360));
+    tagged->setTag(7);
+    s.node->runAction(tagged);
+    s.node->runAction(MoveBy::create(0.25f, Vec2(10, 0)));
+    auto* stopped = s.node->runAction(RepeatForever::create(ScaleBy::create(1, 2)));
+    s.node->runAction(RepeatForever::create(MoveBy::create(1, Vec2(0, 40))));
+    EXPECT_EQ(s.node->getNumberOfRunningActions(), 4u);
+    h.frame();
+    EXPECT_EQ(s.node->getNumberOfRunningActions(), 3u) << "the move ran out";
+    s.node->stopActionByTag(7);
+    s.node->stopAction(stopped);
+    EXPECT_EQ(s.node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(s.node->getActionByTag(7), nullptr);
+    s.node->retain();
+    s.node->removeFromParent();
+    EXPECT_EQ(s.node->getNumberOfRunningActions(), 0u);
+    s.scene->addChild(s.node);
+    s.node->release();
+    h.frame();
+    EXPECT_NEAR(s.node->getPositionY(), 10, 1e-3) << "the last move was stopped by the clean-up";
+}
+
 TEST(Actions, ReverseAndCloneStartFresh) {
     Harness h;
     Stage s(h);
