@@ -45,6 +45,7 @@ Scheduler::~Scheduler() = default;
 
 Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector,
                                        const std::string& key) const {
+    if (!holdsEntriesOf(target)) return nullptr;
     for (const auto& timer : m_timers)
         if (timer->is(target, selector, key)) return timer.get();
     return nullptr;
@@ -62,9 +63,11 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::func
     auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                 [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
     m_updates.insert(pos, std::move(entry));
+    ++m_heldByTarget[target];
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
+    if (!holdsEntriesOf(target)) return;
     for (auto& entry : m_updates)
         if (entry->target == target) entry->cancelled = true;
     if (!m_inPass) purge();
@@ -90,6 +93,7 @@ void Scheduler::addTimer(void* target, bool paused, SEL_SCHEDULE selector, const
     timer->delay = delay;
     timer->delayDone = delay <= 0;
     m_timers.push_back(std::move(timer));
+    ++m_heldByTarget[target];
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
@@ -124,12 +128,12 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
+    m_pausedTargets.erase(target);
+    if (!holdsEntriesOf(target)) return;
     for (auto& timer : m_timers)
         if (timer->owner == target) timer->cancelled = true;
     for (auto& entry : m_updates)
         if (entry->target == target) entry->cancelled = true;
-    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target),
-                          m_pausedTargets.end());
     if (!m_inPass) purge();
 }
 
@@ -141,19 +145,26 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    if (!isTargetPaused(target)) m_pausedTargets.push_back(target);
+    m_pausedTargets.insert(target);
 }
 
 void Scheduler::resumeTarget(void* target) {
-    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target),
-                          m_pausedTargets.end());
+    m_pausedTargets.erase(target);
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return std::find(m_pausedTargets.begin(), m_pausedTargets.end(), target) != m_pausedTargets.end();
+    return m_pausedTargets.count(target) != 0;
 }
 
 void Scheduler::purge() {
+    const auto release = [this](const void* target) {
+        const auto held = m_heldByTarget.find(target);
+        if (held != m_heldByTarget.end() && --held->second == 0) m_heldByTarget.erase(held);
+    };
+    for (const auto& entry : m_updates)
+        if (entry->cancelled) release(entry->target);
+    for (const auto& timer : m_timers)
+        if (timer->cancelled) release(timer->owner);
     m_updates.erase(
         std::remove_if(m_updates.begin(), m_updates.end(), [](const auto& e) { return e->cancelled; }),
         m_updates.end());

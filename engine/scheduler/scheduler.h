@@ -24,6 +24,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -89,10 +91,15 @@ class Scheduler : public Ref {
                   ScheduleCallback callback, float interval, unsigned int repeat, float delay);
     void removeTimer(const void* target, SEL_SCHEDULE selector, const std::string& key);
     void purge();
+    // Whether an update or timer of `target` is held, cancelled or not: most targets have none, and
+    // every node asks when it goes.
+    bool holdsEntriesOf(const void* target) const { return m_heldByTarget.count(target) != 0; }
 
     std::vector<std::shared_ptr<UpdateEntry>> m_updates;
     std::vector<std::shared_ptr<Timer>> m_timers;  // in order of scheduling
-    std::vector<void*> m_pausedTargets;
+    // Entries of m_updates and m_timers per target, until purged; none kept at 0.
+    std::unordered_map<const void*, size_t> m_heldByTarget;
+    std::unordered_set<const void*> m_pausedTargets;
     float m_timeScale = 1;
     bool m_inPass = false;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -231,6 +232,46 @@ TEST(Scheduler, UnschedulingAndRemovingFromInsideTheCallbackAreSafe) {
     h.advance(0.5f);
     EXPECT_EQ(b->ticks, 1);
     b->release();
+}
+
+// However a target's other entries ended before (run out, unscheduled in a pass, replaced by a new
+// priority), clean-up still finds and stops the ones it has left.
+TEST(Scheduler, CleanupStopsWhatATargetHasLeftAfterSomeOfItsEntriesEnded) {
+    struct Counter : Ticker {
+        static Counter* create() { return createWithInit(new Counter()); }
+        void update(float) override { ++updates; }
+        int updates = 0;
+    };
+    const struct Case {
+        const char* what;
+        std::function<void(Counter*)> endSome;
+    } cases[] = {
+        {"a one-shot timer ran out", [](Counter* c) { c->schedule(schedule_selector(Ticker::tick), 0, 0, 0); }},
+        {"a timer unscheduled itself", [](Counter* c) { c->schedule(schedule_selector(Ticker::selfStop)); }},
+        {"the update moved to another priority", [](Counter* c) { c->scheduleUpdateWithPriority(3); }},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        Scene* scene = runningScene(h);
+        auto* counter = Counter::create();
+        counter->retain();
+        scene->addChild(counter);
+        counter->scheduleUpdate();
+        int keyed = 0;
+        counter->schedule([&keyed](float) { ++keyed; }, 0, kRepeatForever, 0, "keyed");
+        c.endSome(counter);
+        h.frame();
+        h.frame();
+        const int updates = counter->updates;
+        EXPECT_EQ(keyed, 2) << c.what;
+        counter->removeFromParent();
+        scene->addChild(counter);
+        h.frame();
+        EXPECT_EQ(counter->updates, updates) << c.what;
+        EXPECT_EQ(keyed, 2) << c.what;
+        EXPECT_FALSE(counter->isScheduled("keyed")) << c.what;
+        counter->release();
+    }
 }
 
 TEST(Scheduler, UpdatesRunByPriorityWithActionsFirst) {
