@@ -64,6 +64,7 @@ void EventDispatcher::enlist(EventListener* listener) {
     listener->m_registered = true;
     listener->m_order = ++m_nextOrder;
     m_listeners.pushBack(listener);
+    if (listener->m_node) ++m_listenersOfNode[listener->m_node];
     if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener)) m_touchListeners.pushBack(touch);
 }
 
@@ -76,9 +77,27 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 
 void EventDispatcher::forget(EventListener* listener) {
     listener->m_registered = false;
-    if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener))
+    if (auto* touch = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+        // Its claims go with the registration: registered again, it claims afresh.
+        for (int id : touch->m_claimed) {
+            std::vector<EventListenerTouchOneByOne*>& claimants = m_claimants[id];
+            claimants.erase(std::remove(claimants.begin(), claimants.end(), touch), claimants.end());
+        }
+        touch->m_claimed.clear();
         m_touchListeners.eraseObject(touch);
+    }
+    if (listener->m_node) {
+        const auto count = m_listenersOfNode.find(listener->m_node);
+        if (count != m_listenersOfNode.end() && --count->second == 0) m_listenersOfNode.erase(count);
+    }
     m_listeners.eraseObject(listener);
+}
+
+void EventDispatcher::endClaims(int id) {
+    const auto claimants = m_claimants.find(id);
+    if (claimants == m_claimants.end()) return;
+    for (EventListenerTouchOneByOne* l : claimants->second) l->m_claimed.erase(id);
+    m_claimants.erase(claimants);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -86,6 +105,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
+    if (m_listenersOfNode.count(node) == 0) return;
     std::vector<EventListener*> doomed;
     for (EventListener* l : m_listeners)
         if (l->m_node == node) doomed.push_back(l);
@@ -103,6 +123,9 @@ void EventDispatcher::removeCustomEventListeners(const std::string& name) {
 
 void EventDispatcher::removeAllEventListeners() {
     for (EventListener* l : m_listeners) l->m_registered = false;
+    for (EventListenerTouchOneByOne* l : m_touchListeners) l->m_claimed.clear();
+    m_claimants.clear();
+    m_listenersOfNode.clear();
     m_touchListeners.clear();
     m_listeners.clear();
 }
@@ -117,10 +140,19 @@ bool EventDispatcher::canHear(const EventListener* listener) const {
 std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchListenersInOrder(const Touch* claimedTouch) {
     // Listeners of nodes away from the running scene (pages kept for later, say) cannot hear this
     // touch: they stay out of the sort.
+    const auto away = [](const EventListenerTouchOneByOne* t) {
+        return t->m_node && !t->m_node->isRunning();
+    };
     std::vector<EventListenerTouchOneByOne*> list;
+    if (claimedTouch) {
+        const auto claimants = m_claimants.find(claimedTouch->getId());
+        if (claimants == m_claimants.end()) return list;
+        for (EventListenerTouchOneByOne* t : claimants->second)
+            if (!away(t)) list.push_back(t);
+        return list;
+    }
     for (EventListenerTouchOneByOne* t : m_touchListeners)
-        if ((!t->m_node || t->m_node->isRunning()) && (!claimedTouch || t->claims(claimedTouch)))
-            list.push_back(t);
+        if (!away(t)) list.push_back(t);
     // The walk that numbers the scene's nodes costs far more than the sort: a moving finger is
     // claimed by one listener most of the time, which needs no order.
     if (list.size() < 2) return list;
@@ -157,6 +189,8 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
             old->second->release();
             m_touches.erase(old);
         }
+        // Claims on the lost touch end with it.
+        endClaims(id);
         touch = new Touch(id, location);
         m_touches[id] = touch;
     } else {
@@ -176,15 +210,14 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
     Event event;
     for (EventListenerTouchOneByOne* listener : ordered) {
         if (phase != TouchPhase::Began && !listener->claims(touch)) continue;
-        const bool hears = m_enabled && canHear(listener);
-        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) listener->m_claimed.erase(id);
-        if (!hears) continue;
+        if (!m_enabled || !canHear(listener)) continue;
         event.setCurrentTarget(listener->m_node);
         bool claimed = true;
         switch (phase) {
             case TouchPhase::Began:
                 claimed = listener->onTouchBegan && listener->onTouchBegan(touch, &event);
-                if (claimed && listener->m_registered) listener->m_claimed.insert(id);
+                if (claimed && listener->m_registered && listener->m_claimed.insert(id).second)
+                    m_claimants[id].push_back(listener);
                 break;
             case TouchPhase::Moved:
                 if (listener->onTouchMoved) listener->onTouchMoved(touch, &event);
@@ -201,8 +234,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
 
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         // Claims end with the touch, also those of listeners whose node has left the scene since.
-        for (auto* l : keepAlive) l->m_claimed.erase(id);
-        for (auto* l : m_touchListeners) l->m_claimed.erase(id);
+        endClaims(id);
         auto it = m_touches.find(id);
         if (it != m_touches.end() && it->second == touch) {
             touch->release();

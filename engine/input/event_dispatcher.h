@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -50,18 +51,24 @@ class EventDispatcher : public Ref {
     // Delivers a touch in design coordinates. `id` tells fingers apart.
     void dispatchTouch(TouchPhase phase, int id, const Vec2& location);
     void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
-    // The touch listeners in the order a new touch would visit them; only those that claim
-    // `claimedTouch`, when one is given.
+    // The touch listeners in the order a new touch would visit them; when `claimedTouch` is given,
+    // only those that claim it, in the order they claimed it.
     std::vector<EventListenerTouchOneByOne*> touchListenersInOrder(const Touch* claimedTouch = nullptr);
 
   private:
     bool canHear(const EventListener* listener) const;
     void enlist(EventListener* listener);
     void forget(EventListener* listener);
+    // Ends every claim on the touch `id`.
+    void endClaims(int id);
 
     Vector<EventListener*> m_listeners;
     Vector<EventListenerTouchOneByOne*> m_touchListeners;  // the touch ones of m_listeners, in order
-    std::map<int, Touch*> m_touches;                       // live touches, retained
+    // Registered listeners per scene-graph node: most nodes have none, and every node asks when it goes.
+    std::unordered_map<const Node*, size_t> m_listenersOfNode;
+    // Per live touch id, the registered listeners that claim it, in the order they claimed it.
+    std::map<int, std::vector<EventListenerTouchOneByOne*>> m_claimants;
+    std::map<int, Touch*> m_touches;  // live touches, retained
     unsigned long m_nextOrder = 0;
     bool m_enabled = true;
 };

@@ -196,6 +196,43 @@ TEST(Touch, ListenerRemovedDuringDispatchIsNotCalledAgainAndLocationsTrack) {
     EXPECT_EQ(now, Vec2(9, 7));
 }
 
+// Later phases keep the order of the claims even when the draw order changes under the finger; a
+// claim lasts as long as its touch and its registration: a finger down again without an end, or a
+// listener removed and registered again, starts over.
+TEST(Touch, ClaimsKeepTheirOrderAndEndWithTheTouchOrTheRegistration) {
+    Harness h;
+    Board b(h);
+    Journal j;
+    auto* top = j.listen("top", true, false);
+    auto* bottom = j.listen("bottom", true, false);
+    dispatcher()->addEventListenerWithSceneGraphPriority(top, b.top);
+    dispatcher()->addEventListenerWithSceneGraphPriority(bottom, b.bottom);
+    h.touchBegan(Vec2(1, 1));
+    b.bottom->setLocalZOrder(5);
+    h.touchMoved(Vec2(2, 2));
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"top began", "bottom began", "top moved", "bottom moved"}));
+
+    j.lines.clear();
+    bottom->onTouchBegan = [&](Touch*, Event*) {
+        j.lines.push_back("bottom began");
+        return false;
+    };
+    h.touchBegan(Vec2(3, 3));  // the end of the last touch was lost
+    h.touchMoved(Vec2(4, 4));
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"bottom began", "top began", "top moved"}));
+
+    j.lines.clear();
+    top->retain();
+    dispatcher()->removeEventListener(top);
+    dispatcher()->addEventListenerWithSceneGraphPriority(top, b.top);
+    top->release();
+    h.touchMoved(Vec2(5, 5));
+    h.touchEnded(Vec2(5, 5));
+    EXPECT_TRUE(j.lines.empty()) << "the touch was claimed under the old registration";
+    h.tap(Vec2(6, 6));
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"bottom began", "top began", "top ended"}));
+}
+
 TEST(Touch, ListenersDieWithTheirNode) {
     Harness h;
     Board b(h);
