@@ -59,6 +59,7 @@
 #include "engine/scene/layer.h"
 #include "game/Animal.h"
 #include "game/AnimalTable.h"
+#include "game/RebuiltChildren.h"
 #include "game/TerrainSurface.h"
 #include "resources/GCCsvHelper.h"
 #include "resources/RectPos.h"
@@ -69,6 +70,7 @@ class Label;
 class MotionStreak;
 class ProgressTimer;
 class Scene;
+class Sprite;
 class Touch;
 }  // namespace engine
 
@@ -158,15 +160,24 @@ class HelloWorld : public engine::Layer {
     void startRecordingLater(float dt);
 
     // --- plate outline (HelloWorld_outline.cpp)
-    // One border sprite along a-b (plate coordinates, placed at origin + the midpoint), at z 5.
-    void drawProfileBorder(engine::Node* parent, const engine::Vec2& origin, const engine::Vec2& a,
-                           const engine::Vec2& b, int variant, bool steel);
+    // One border sprite along a-b (plate coordinates, placed at origin + the midpoint), at z 5; the
+    // sprite, or null when its picture is missing.
+    engine::Sprite* drawProfileBorder(engine::Node* parent, const engine::Vec2& origin, const engine::Vec2& a,
+                                      const engine::Vec2& b, int variant, bool steel);
+    // The same through `pieces`, the rebuilt children of `parent`: the last rebuild's border made alike,
+    // or a new one.
+    void keepProfileBorder(RebuiltChildren& pieces, engine::Node* parent, const engine::Vec2& origin,
+                           const engine::Vec2& a, const engine::Vec2& b, int variant, bool steel);
     // Does nothing.
     void InitGangbanPoints(std::vector<engine::Vec2> points);
     // A static edge body from a to b (plate coordinates) on its own node in m_pEdgeLayer, its shape
     // and node tagged `tag`, with all three masks `mask`; false (and a log line) when the edge has
     // no body.
     bool addEdgeBody(const engine::Vec2& a, const engine::Vec2& b, int tag, std::uint32_t mask);
+    // The same through m_oEdgePieces: the last rebuild's edge made alike, or a new one.
+    bool keepEdgeBody(const engine::Vec2& a, const engine::Vec2& b, int tag, std::uint32_t mask);
+    // The edge's node, or null.
+    engine::Node* makeEdgeBody(const engine::Vec2& a, const engine::Vec2& b, int tag, std::uint32_t mask);
 
     // --- walls, 3D steel and water (HelloWorld_walls.cpp, HelloWorld_water.cpp)
     // Draws the walls, the 3D steel plates (with their sides 20000 + m and 30000 + m, steel while the
@@ -186,7 +197,9 @@ class HelloWorld : public engine::Layer {
     void initShadow();
     // The water strips of an outline, one per edge; one strip from a to b in `parent`.
     void drawShadow(std::vector<engine::Vec2> points);
-    void drawShadowWave(engine::Vec2 a, engine::Vec2 b, engine::Node* parent);
+    engine::Sprite* drawShadowWave(engine::Vec2 a, engine::Vec2 b, engine::Node* parent);
+    // Plays the theme's waves on a strip from their first frame.
+    void startWaves(engine::Node* strip);
 
     // --- plate pieces (HelloWorld_plate.cpp)
     // Splits the level's outline into convex pieces and builds each; the initial area is their sum.
@@ -805,6 +818,10 @@ class HelloWorld : public engine::Layer {
     // The walls made for edges and the faces made for 3D steel plates, kept for every rebuild.
     engine::Vector<TerrainSurface*> m_vWallTerrains;
     engine::Vector<TerrainSurface*> m_vSteelTerrains;
+    // The children each rebuild of the outline makes in the border node, the edge, wall and steel
+    // layers and the water node: a rebuild keeps those of the edges it did not change.
+    RebuiltChildren m_oBorderPieces, m_oEdgePieces, m_oWallPieces, m_oSteelPieces, m_oWavePieces;
+    enum { kBorderPiece = 1, kEdgePiece, kWallPiece, kSteelFacePiece, kWavePiece };  // their kinds
     // What the older toy and shield props gathered (nothing reads them).
     engine::Vector<engine::Node*> m_vToyAnimals;
     int m_iShieldCount = 0;

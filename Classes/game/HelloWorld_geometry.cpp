@@ -173,7 +173,6 @@ void HelloWorld::IsClearAndDraw(int cutState) {
         log("HelloWorld::IsClearAndDraw: a kept half of %zu points is no plate", m_vKeptHalf.size());
         return;
     }
-    m_pEdgeLayer->removeAllChildrenWithCleanup(true);
     m_vShapePoints = m_vKeptHalf;
     m_vShapeEdgeIds = m_vKeptHalfIds;
     InitDrawPoints(m_vShapePoints, m_vShapeEdgeIds);

@@ -1,7 +1,7 @@
 // The plate outline: a border sprite and a static edge body per edge (the shape tag is the edge's
 // id, so a ray cast tells which edge a stroke crossed), the edges that lie on the level's steel
 // segments, and the 3D steel plates fitted to what is left of those edges. Every rebuild replaces
-// the previous outline.
+// the previous outline; the sprites and bodies of edges it left as they were are kept.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -40,19 +40,27 @@ bool liesOnSteel(const Vec2& a, const Vec2& b, const Vec2& steelStart, const Vec
 
 }  // namespace
 
-void HelloWorld::drawProfileBorder(Node* parent, const Vec2& origin, const Vec2& a, const Vec2& b,
-                                   int variant, bool steel) {
-    if (!parent) return;
+Sprite* HelloWorld::drawProfileBorder(Node* parent, const Vec2& origin, const Vec2& a, const Vec2& b,
+                                      int variant, bool steel) {
+    if (!parent) return nullptr;
     const std::string image = steel ? formatString("qiege/steel_border%d_0.png", m_iTheme)
                                     : formatString("qiege/profile_border%d_%d.png", m_iTheme, variant);
     Sprite* border = Sprite::create(image);
-    if (!border) return;  // the sprite has said which picture is missing
+    if (!border) return nullptr;  // the sprite has said which picture is missing
     border->setScaleY(kBorderScaleY);
     border->setPosition(origin + b + (a - b) / 2);
     const float width = border->getContentSize().width;
     border->setScaleX(width > 0 ? a.distance(b) / width : 0);
     border->setRotation(borderAngle(a, b));
     parent->addChild(border, kBorderZ);
+    return border;
+}
+
+void HelloWorld::keepProfileBorder(RebuiltChildren& pieces, Node* parent, const Vec2& origin, const Vec2& a,
+                                   const Vec2& b, int variant, bool steel) {
+    const RebuiltChildren::Key key{
+        kBorderPiece, (m_iTheme * 2 + variant) * 2 + (steel ? 1 : 0), {origin, a, b}};
+    pieces.take(key, [&] { return drawProfileBorder(parent, origin, a, b, variant, steel); });
 }
 
 void HelloWorld::InitDrawPoints(std::vector<Vec2> points, std::vector<int> edgeIds) {
@@ -61,8 +69,9 @@ void HelloWorld::InitDrawPoints(std::vector<Vec2> points, std::vector<int> edgeI
     m_vSteelEdgeTags.clear();
     m_vSteelSegIdx.clear();
     m_vSteelEdgeIdx.clear();
-    m_pBorderNode->removeAllChildrenWithCleanup(true);
-    m_pEdgeLayer->removeAllChildrenWithCleanup(true);
+    // The borders and edges of the edges the last rebuild had are kept; the rest is made anew.
+    m_oBorderPieces.begin(m_pBorderNode);
+    m_oEdgePieces.begin(m_pEdgeLayer);
     m_iEdgeIdMark = m_iNextEdgeId;
 
     // An edge without an id could not be told apart by the cut; it is left out, not guessed.
@@ -73,7 +82,7 @@ void HelloWorld::InitDrawPoints(std::vector<Vec2> points, std::vector<int> edgeI
         const Vec2& a = points[i];
         const Vec2& b = points[(i + 1) % n];
         const int id = edgeIds[i];
-        drawProfileBorder(m_pBorderNode, m_ptPlateOrigin, a, b, 1, false);
+        keepProfileBorder(m_oBorderPieces, m_pBorderNode, m_ptPlateOrigin, a, b, 1, false);
 
         for (size_t j = 0, k = 0; j + 1 < m_vSteelPoints.size(); j += 2, ++k) {
             if (!liesOnSteel(a, b, m_vSteelPoints[j], m_vSteelPoints[j + 1])) continue;
@@ -90,16 +99,28 @@ void HelloWorld::InitDrawPoints(std::vector<Vec2> points, std::vector<int> edgeI
             }
         }
 
-        addEdgeBody(a, b, id, kEdgeMask);
+        keepEdgeBody(a, b, id, kEdgeMask);
     }
+    m_oBorderPieces.end();
     t3dShow(points);
+    m_oEdgePieces.end();
 }
 
 bool HelloWorld::addEdgeBody(const Vec2& a, const Vec2& b, int tag, std::uint32_t mask) {
+    return makeEdgeBody(a, b, tag, mask) != nullptr;
+}
+
+bool HelloWorld::keepEdgeBody(const Vec2& a, const Vec2& b, int tag, std::uint32_t mask) {
+    const RebuiltChildren::Key key{
+        kEdgePiece, tag, {m_ptPlateOrigin, a, b, Vec2(static_cast<float>(mask), 0)}};
+    return m_oEdgePieces.take(key, [&] { return makeEdgeBody(a, b, tag, mask); }) != nullptr;
+}
+
+Node* HelloWorld::makeEdgeBody(const Vec2& a, const Vec2& b, int tag, std::uint32_t mask) {
     PhysicsBody* body = PhysicsBody::createEdgeSegment(a, b, kEdgeMaterial, kEdgeThickness);
     if (!body) {
         log("HelloWorld: edge %d from (%f, %f) to (%f, %f) has no body", tag, a.x, a.y, b.x, b.y);
-        return false;
+        return nullptr;
     }
     body->setDynamic(false);
     body->getFirstShape()->setTag(tag);
@@ -111,7 +132,7 @@ bool HelloWorld::addEdgeBody(const Vec2& a, const Vec2& b, int tag, std::uint32_
     edge->setPhysicsBody(body);
     edge->setTag(tag);
     m_pEdgeLayer->addChild(edge);
-    return true;
+    return edge;
 }
 
 void HelloWorld::InitGangbanPoints(std::vector<Vec2> /*points*/) {}

@@ -1,7 +1,8 @@
 // The plate as a slab: at every rebuild of the outline a textured wall hangs under each edge, the
 // level's 3D steel plates show their faces and borders and get static sides that stop strokes
 // while steel rules apply, and the water follows the outline. Walls and faces are kept per edge
-// and per plate for the life of the game layer, so a rebuild re-adds those of unchanged edges.
+// and per plate for the life of the game layer, so a rebuild re-adds those of unchanged edges; what
+// a rebuild made for an edge or plate left as it was stays in place.
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -84,8 +85,8 @@ void HelloWorld::drawProfileTexture(ClippingNode* clip, const Vec2& origin, cons
 }
 
 void HelloWorld::t3dShow(std::vector<Vec2> points) {
-    m_pSteelLayer->removeAllChildrenWithCleanup(true);
-    m_pWallLayer->removeAllChildrenWithCleanup(true);
+    m_oSteelPieces.begin(m_pSteelLayer);
+    m_oWallPieces.begin(m_pWallLayer);
     const size_t n = points.size();
     m_iPointCount = static_cast<int>(n);
 
@@ -94,13 +95,21 @@ void HelloWorld::t3dShow(std::vector<Vec2> points) {
         const Vec2& b = points[(i + 1) % n];
         const bool steel = std::find(m_vSteelEdgeIdx.begin(), m_vSteelEdgeIdx.end(), static_cast<int>(i)) !=
                            m_vSteelEdgeIdx.end();
-        TerrainSurface* wall = AddTerrains({a, b}, steel);
-        if (!wall) continue;
-        wall->removeFromParent();
-        m_pWallLayer->addChild(wall, static_cast<int>(kWallZTop - wall->getMaxPosY()));
-        wall->setPosition(m_ptPlateOrigin - Vec2(0, kWallDrop));
-        if (!steel)
-            drawProfileTexture(m_pWallLayer, m_ptPlateOrigin, a, b, 0, kWallSideDepth, false, true, false);
+        const RebuiltChildren::Key key{kWallPiece, steel ? 1 : 0, {m_ptPlateOrigin, a, b}};
+        const Node* wall = m_oWallPieces.take(key, [&]() -> Node* {
+            TerrainSurface* made = AddTerrains({a, b}, steel);
+            if (!made) return nullptr;
+            made->removeFromParent();
+            m_pWallLayer->addChild(made, static_cast<int>(kWallZTop - made->getMaxPosY()));
+            made->setPosition(m_ptPlateOrigin - Vec2(0, kWallDrop));
+            return made;
+        });
+        if (!wall || steel) continue;
+        // The borders down the wall's two sides.
+        const Vec2 depth(0, static_cast<float>(kWallSideDepth));
+        const Vec2 origin = m_ptPlateOrigin + m_pWallLayer->getPosition();
+        keepProfileBorder(m_oWallPieces, m_pWallLayer, origin, b, b - depth, 0, false);
+        keepProfileBorder(m_oWallPieces, m_pWallLayer, origin, a, a - depth, 0, false);
     }
 
     // A steel match whose segment has no plate ends the walk.
@@ -108,17 +117,24 @@ void HelloWorld::t3dShow(std::vector<Vec2> points) {
         const int k = m_vSteelSegIdx[m];
         if (k < 0 || static_cast<size_t>(k) >= m_vSteel3D.size()) break;
         const Vec2* c = m_vSteel3D[static_cast<size_t>(k)].m_vCorners;
-        if (TerrainSurface* face = AddTerrainSteels({c[0], c[1], c[2], c[3]})) {
+        const RebuiltChildren::Key key{kSteelFacePiece, 0, {m_ptPlateOrigin, c[0], c[1], c[2], c[3]}};
+        m_oSteelPieces.take(key, [&]() -> Node* {
+            TerrainSurface* face = AddTerrainSteels({c[0], c[1], c[2], c[3]});
+            if (!face) return nullptr;
             face->removeFromParent();
             m_pSteelLayer->addChild(face);
             face->setPosition(m_ptPlateOrigin);
-        }
+            return face;
+        });
         for (int j = 0; j < 4; ++j)
-            drawProfileBorder(m_pSteelLayer, m_ptPlateOrigin, c[j], c[(j + 1) % 4], 0, true);
+            keepProfileBorder(m_oSteelPieces, m_pSteelLayer, m_ptPlateOrigin, c[j], c[(j + 1) % 4], 0, true);
         const int first = kFirstSteelSideTag + static_cast<int>(m);
         const int second = kSecondSteelSideTag + static_cast<int>(m);
-        if (addEdgeBody(c[0], c[1], first, kSteelSideMask) && m_bSteelOn) m_vSteelEdgeTags.push_back(first);
-        if (addEdgeBody(c[2], c[3], second, kSteelSideMask) && m_bSteelOn) m_vSteelEdgeTags.push_back(second);
+        if (keepEdgeBody(c[0], c[1], first, kSteelSideMask) && m_bSteelOn) m_vSteelEdgeTags.push_back(first);
+        if (keepEdgeBody(c[2], c[3], second, kSteelSideMask) && m_bSteelOn)
+            m_vSteelEdgeTags.push_back(second);
     }
+    m_oWallPieces.end();
+    m_oSteelPieces.end();
     drawShadow(points);
 }

@@ -39,26 +39,37 @@ void HelloWorld::initShadow() {
 }
 
 void HelloWorld::drawShadow(std::vector<Vec2> points) {
-    m_pWaterNode->removeAllChildrenWithCleanup(true);
+    m_oWavePieces.begin(m_pWaterNode);
     m_pWaterNode->clear();
     const size_t n = points.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i == 0) {
-            drawShadowWave(points[0], points[n - 1], m_pWaterNode);
-        } else {
-            drawShadowWave(points[i - 1], points[i], m_pWaterNode);
-        }
+        const Vec2& a = points[i == 0 ? 0 : i - 1];
+        const Vec2& b = points[i == 0 ? n - 1 : i];
+        bool made = false;
+        Node* strip = m_oWavePieces.take({kWavePiece, 0, {a, b}}, [&] {
+            made = true;
+            return drawShadowWave(a, b, m_pWaterNode);
+        });
+        // Every strip starts its waves again with the rebuild, as a new one does.
+        if (strip && !made) startWaves(strip);
     }
+    m_oWavePieces.end();
 }
 
-void HelloWorld::drawShadowWave(Vec2 a, Vec2 b, Node* parent) {
+Sprite* HelloWorld::drawShadowWave(Vec2 a, Vec2 b, Node* parent) {
     Sprite* strip = Sprite::create();
     parent->addChild(strip, -1);
+    startWaves(strip);
+    strip->setPosition(b + (a - b) / 2);
+    strip->setScaleX((a.distance(b) + kWaveOverlap) / kWaveWidth);
+    strip->setRotation(360 - getAngle(b.x, b.y, a.x, a.y));
+    return strip;
+}
+
+void HelloWorld::startWaves(Node* strip) {
+    strip->stopAllActions();
     if (Animation* wave = AnimationCache::getInstance()->getAnimation(kWaveAnimation);
         wave && !wave->getFrames().empty()) {
         strip->runAction(RepeatForever::create(Animate::create(wave)));
     }
-    strip->setPosition(b + (a - b) / 2);
-    strip->setScaleX((a.distance(b) + kWaveOverlap) / kWaveWidth);
-    strip->setRotation(360 - getAngle(b.x, b.y, a.x, a.y));
 }

@@ -2,6 +2,7 @@
 // the steel edges and the 3D steel plates fitted to them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -122,6 +123,58 @@ TEST_F(Outline, ARebuildReplacesThePreviousOutline) {
     EXPECT_EQ(edgeBodies, 4u) << "the old edge bodies left the world";
 }
 
+// A cut keeps the edge it left whole, with its body and border, and makes the others anew: the two
+// it shortened keep their ids but not their ends. Afterwards every edge has exactly its body and
+// border, in the outline's order, and the bodies of the old edges have left the world.
+TEST_F(Outline, ACutKeepsWhatItLeftWholeAndRebuildsEveryEdgeItChanged) {
+    std::vector<engine::RefPtr<Node>> oldEdges, oldBorders;
+    for (Node* edge : layer()->m_pEdgeLayer->getChildren()) oldEdges.emplace_back(edge);
+    for (Node* border : layer()->m_pBorderNode->getChildren()) oldBorders.emplace_back(border);
+    const std::vector<Vec2> oldPoints = layer()->m_vShapePoints;
+    harness().touchBegan(Vec2(60, 500));
+    harness().touchMoved(Vec2(580, 500));
+    harness().touchEnded(Vec2(580, 500));
+    harness().frame();
+    ASSERT_EQ(config()->m_iCutCount, 1);
+
+    const std::vector<Vec2>& points = layer()->m_vShapePoints;
+    const size_t n = points.size();
+    const auto& edges = layer()->m_pEdgeLayer->getChildren();
+    const auto& borders = layer()->m_pBorderNode->getChildren();
+    ASSERT_EQ(n, 4u);
+    ASSERT_EQ(edges.size(), n);
+    ASSERT_EQ(borders.size(), n);
+    const auto wasThere = [](const std::vector<engine::RefPtr<Node>>& before, const Node* node) {
+        return std::find(before.begin(), before.end(), node) != before.end();
+    };
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const Vec2 a = points[i], b = points[(i + 1) % n];
+        auto* shape =
+            dynamic_cast<engine::PhysicsShapeEdgeSegment*>(edges.at(i)->getPhysicsBody()->getFirstShape());
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(edges.at(i)->getTag(), layer()->m_vShapeEdgeIds[i]);
+        EXPECT_EQ(shape->getTag(), layer()->m_vShapeEdgeIds[i]);
+        EXPECT_EQ(shape->getPointA(), a);
+        EXPECT_EQ(shape->getPointB(), b);
+        EXPECT_EQ(borders.at(i)->getPosition(), layer()->m_ptPlateOrigin + b + (a - b) / 2);
+        EXPECT_FLOAT_EQ(borders.at(i)->getScaleX(), a.distance(b) / borders.at(i)->getContentSize().width);
+        const bool whole = std::find(oldPoints.begin(), oldPoints.end(), a) != oldPoints.end() &&
+                           std::find(oldPoints.begin(), oldPoints.end(), b) != oldPoints.end();
+        EXPECT_EQ(wasThere(oldEdges, edges.at(i)), whole);
+        EXPECT_EQ(wasThere(oldBorders, borders.at(i)), whole);
+        kept += whole;
+    }
+    EXPECT_EQ(kept, 1u);
+    size_t edgeBodies = 0;
+    for (PhysicsBody* body : layer()->getPhyWorld()->getAllBodies()) {
+        edgeBodies +=
+            body->getFirstShape() && body->getFirstShape()->getTag() >= HelloWorld::kFirstEdgeId ? 1 : 0;
+    }
+    EXPECT_EQ(edgeBodies, n) << "the bodies of the old edges left the world";
+}
+
 TEST_F(Outline, TheRebuildMarksTheNextFreeEdgeId) {
     layer()->m_iNextEdgeId = 317;
     buildRectangle({});
@@ -193,7 +246,8 @@ TEST_F(Outline, WhileTheSawRunsSteelEdgesAreFoundButDoNotBlock) {
 
 TEST_F(Outline, ALevelsSteelEdgeIsFoundAtTheBuild) {
     HelloWorld* steel = startLevel(game_testing::kSteelLevel);
-    EXPECT_EQ(steel->m_vSteelEdgeTags, (std::vector<int>{301, 20000, 30000})) << "the edge and its 3D plate's sides";
+    EXPECT_EQ(steel->m_vSteelEdgeTags, (std::vector<int>{301, 20000, 30000}))
+        << "the edge and its 3D plate's sides";
     EXPECT_EQ(steel->m_vSteelSegIdx, std::vector<int>{0});
     EXPECT_EQ(steel->m_vSteelEdgeIdx, std::vector<int>{1});
 }
