@@ -98,6 +98,8 @@ class HelloWorld : public engine::Layer {
     // The pictures a level build of `theme` shows at once (HelloWorld_preload.cpp): the loading scene
     // decodes them ahead, so the frame that builds the game scene decodes none.
     static std::vector<std::string> BuildPictures(int theme);
+    // The frames of the blade that flashes over every cut, for the loading scene to decode first.
+    static std::vector<std::string> CutPictures();
 
     // Builds the layer tree and the level; false only when the engine's layer init fails.
     bool init() override;

@@ -20,8 +20,16 @@ constexpr float kBladeLength = 1.8f;
 constexpr float kBladeWidth = 2.5f;
 // A vertical chord is turned as one whose first point lies this much to the right.
 constexpr float kVerticalNudge = 3;
+const char* const kBladeFrames = "ui_res/o_blade%d.png";
+constexpr int kBladeFrameCount = 5;
 
 }  // namespace
+
+std::vector<std::string> HelloWorld::CutPictures() {
+    std::vector<std::string> frames;
+    for (int i = 1; i <= kBladeFrameCount; ++i) frames.push_back(formatString(kBladeFrames, i));
+    return frames;
+}
 
 void HelloWorld::laserEffectShow(Vec2 from, Vec2 to) {
     if (!m_bSteelOn) {
@@ -33,12 +41,12 @@ void HelloWorld::laserEffectShow(Vec2 from, Vec2 to) {
     }
     if (from.x == to.x) from.x += kVerticalNudge;
     const float angle = chordAngle(from, to);
-    Sprite* blade = Sprite::create("ui_res/o_blade1.png");
+    Sprite* blade = Sprite::create(formatString(kBladeFrames, 1));
     if (!blade) return;
     blade->setAnchorPoint(Vec2(0.5f, 0.5f));
     blade->setPosition((from + to) / 2);
     blade->setRotation(270 - angle);
-    if (Animation* frames = effectFrames("ui_res/o_blade%d.png", 5)) {
+    if (Animation* frames = effectFrames(kBladeFrames, kBladeFrameCount)) {
         blade->runAction(Sequence::create(Animate::create(frames), RemoveSelf::create()));
     } else {
         blade->runAction(RemoveSelf::create());

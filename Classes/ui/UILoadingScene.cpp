@@ -118,6 +118,8 @@ void UILoadingScene::InitData(SCENENAMES target) {
         case SCENE_GAME:
             m_vImageFiles.push_back("plist/qie3d.png");
             for (int i = 1; i <= 5; ++i) m_vImageFiles.push_back(formatString("ui_res/blade%d.png", i));
+            // Decoded here, not at the first cut.
+            for (const std::string& frame : HelloWorld::CutPictures()) m_vImageFiles.push_back(frame);
             for (int i = 1; i <= 16; ++i) {
                 // Species 12 is never built.
                 if (i != 12) m_vArmatureFiles.push_back(formatString("Animal/ani_animal_%d.ExportJson", i));

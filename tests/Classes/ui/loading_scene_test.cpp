@@ -94,7 +94,7 @@ TEST_P(LoadingCounts, EachTargetAsksForItsFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, LoadingCounts,
                          ::testing::Values(CountCase{SCENE_START, 7, 16}, CountCase{SCENE_SELECTLEVEL, 6, 14},
-                                           CountCase{SCENE_GAMEMODE, 6, 14}, CountCase{SCENE_GAME, 6, 21}));
+                                           CountCase{SCENE_GAMEMODE, 6, 14}, CountCase{SCENE_GAME, 11, 21}));
 
 struct PageCase {
     int level;
@@ -291,8 +291,8 @@ TEST_F(LoadingScene, LoadsThatFinishAfterTheSceneIsGoneReachNothing) {
 }
 
 // The game target loads, besides the creatures, every picture the level's build shows, so the frame
-// that builds the game scene decodes none: for a classic level of each theme, and an arcade stage,
-// whose theme the build draws.
+// that builds the game scene decodes none, and the blade of the cut, so the first cut decodes none:
+// for a classic level of each theme, and an arcade stage, whose theme the build draws.
 struct BuildCase {
     const char* what;
     int theme;  // of the classic level; -1 for an arcade stage
@@ -336,11 +336,19 @@ TEST_P(GameBuildPictures, TheBuildDecodesNoPictureTheLoadingSceneLeftOut) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("plist/qie3d.plist");
     const std::set<std::string> loaded = cachedPictures();
 
-    harness().runScene(HelloWorld::createScene());
-    std::string decoded;
-    for (const std::string& picture : cachedPictures())
-        if (!loaded.count(picture)) decoded += " " + picture;
-    EXPECT_EQ(decoded, "") << c.what << ": pictures decoded by the build";
+    engine::Scene* scene = HelloWorld::createScene();
+    harness().runScene(scene);
+    const auto decoded = [&loaded] {
+        std::string pictures;
+        for (const std::string& picture : cachedPictures())
+            if (!loaded.count(picture)) pictures += " " + picture;
+        return pictures;
+    };
+    EXPECT_EQ(decoded(), "") << c.what << ": pictures decoded by the build";
+    auto* layer = scene->getChildByName<HelloWorld*>("layer");
+    ASSERT_NE(layer, nullptr);
+    layer->laserEffectShow(Vec2(100, 400), Vec2(500, 420));
+    EXPECT_EQ(decoded(), "") << c.what << ": pictures decoded by the blade of the first cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, GameBuildPictures,
