@@ -1,7 +1,8 @@
 // The game's costs next to their floors, measured in one run so that the ratios hold on a busy
 // machine while absolute times swing:
-// - a game frame (Director::mainLoop) of the heaviest shipped level, and of that level with 1, 10,
-//   50 and 200 creatures, against a bare Chipmunk step (3 x 1/180 s) of a copy of the same bodies;
+// - a game frame (Director::mainLoop) of the heaviest shipped level, kept in play, and of that level
+//   with 1, 10, 50 and 200 creatures, against a bare Chipmunk step (3 x 1/180 s) of a copy of the
+//   same bodies in the same states;
 // - the touch event in which a stroke cuts the plate, as a share of a 60 Hz frame;
 // - CConfig::OnLoadLevelData against reading the level's shape file and a bare RapidJSON parse of it;
 // - the frame in which the loading scene builds the game scene, after its loads have finished, and
@@ -34,6 +35,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/ref_ptr.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/notification_center.h"
 #include "engine/physics/physics.h"
@@ -153,6 +155,20 @@ HelloWorld* startLevel(int level) {
     return scene->getChildByName<HelloWorld*>("layer");
 }
 
+// Keeps the level in play however long it is measured: its clock is wound back up between frames,
+// untimed (left alone, it runs out within a minute of game time and the failure screen would be
+// measured instead of the game).
+void keepPlaying(HelloWorld* layer) {
+    layer->m_iTimeLeft = std::max(layer->m_iTimeLeft, 30);
+}
+
+// Whether the measure saw the level in play to its end; else it is reported as failed.
+bool stillPlaying(benchmark::State& state, const HelloWorld* layer) {
+    if (layer->m_bPlaying && !layer->m_bLevelOver) return true;
+    state.SkipWithError("the level left play while it was measured");
+    return false;
+}
+
 // Makes the level hold `count` moving creatures: the first ones stay, more are made like the first.
 void setCreatureCount(HelloWorld* layer, size_t count) {
     while (layer->m_vAnimals.size() > count) {
@@ -184,6 +200,8 @@ cpBool collisionRule(cpArbiter* arbiter, cpSpace*, cpDataPointer) {
     return (ma->category & mb->collision) != 0 && (mb->category & ma->collision) != 0;
 }
 
+// The copy takes the moving bodies' states from the world before each step, so that both step the
+// same scene: left alone, it drifts to a state of its own and steps something else than the game.
 class BareCopy {
   public:
     explicit BareCopy(const PhysicsWorld& world) : m_space(cpSpaceNew()) {
@@ -208,6 +226,16 @@ class BareCopy {
         for (int i = 0; i < kSubsteps; ++i) cpSpaceStep(m_space, kSubstep);
     }
 
+    // The world's moving bodies' positions, angles and velocities, taken into the copy.
+    void takeStates() {
+        for (const auto& [source, body] : m_moving) {
+            cpBodySetPosition(body, cp(source->getPosition()));
+            cpBodySetAngle(body, -source->getRotation() * M_PI / 180);
+            cpBodySetVelocity(body, cp(source->getVelocity()));
+            cpBodySetAngularVelocity(body, source->getAngularVelocity());
+        }
+    }
+
   private:
     static cpVect cp(const Vec2& v) { return cpv(v.x, v.y); }
 
@@ -220,6 +248,7 @@ class BareCopy {
                                                                                         : INFINITY));
             cpBodySetVelocity(body, cp(source.getVelocity()));
             cpBodySetAngularVelocity(body, source.getAngularVelocity());
+            m_moving.emplace_back(const_cast<PhysicsBody*>(&source), body);
         } else {
             body = cpSpaceAddBody(m_space, cpBodyNewStatic());
         }
@@ -257,18 +286,21 @@ class BareCopy {
     std::vector<cpBody*> m_bodies;
     std::vector<cpShape*> m_shapes;
     std::vector<std::unique_ptr<Masks>> m_masks;
+    std::vector<std::pair<RefPtr<PhysicsBody>, cpBody*>> m_moving;
 };
 
-// Runs `measured` and `floor` alternately, each timed on its own: the iteration time is the
-// measured one's, "ratio" the ratio of the two totals (repetitions give its median).
+// Runs `measured` and `floor` alternately, each timed on its own, with `beforeFloor` untimed before
+// each floor: the iteration time is the measured one's, "ratio" the ratio of the two totals
+// (repetitions give its median).
 void measureAgainst(benchmark::State& state, const std::function<void()>& measured,
-                    const std::function<void()>& floor) {
+                    const std::function<void()>& floor, const std::function<void()>& beforeFloor = {}) {
     double measuredSeconds = 0, floorSeconds = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         measured();
         const double took = secondsSince(start);
         measuredSeconds += took;
+        if (beforeFloor) beforeFloor();
         start = Clock::now();
         floor();
         floorSeconds += secondsSince(start);
@@ -287,7 +319,13 @@ void BM_GameFrame(benchmark::State& state) {
     BareCopy bare(*world);
     state.SetLabel("level 231, " + std::to_string(layer->m_vAnimals.size()) + " creatures, " +
                    std::to_string(world->getAllBodies().size()) + " bodies");
-    measureAgainst(state, &Rig::frame, [&] { bare.step(); });
+    measureAgainst(
+        state, &Rig::frame, [&] { bare.step(); },
+        [&] {
+            keepPlaying(layer);
+            bare.takeStates();
+        });
+    stillPlaying(state, layer);
 }
 // 0: the level as shipped (13 creatures).
 BENCHMARK(BM_GameFrame)
@@ -407,7 +445,7 @@ BENCHMARK(BM_SceneBuildFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::
 // context, waited for by reading a pixel back) against the same frame recorded without a backend.
 void BM_GLFrame(benchmark::State& state) {
     Rig rig;
-    startLevel(kHeaviestLevel);
+    HelloWorld* layer = startLevel(kHeaviestLevel);
     std::unique_ptr<HeadlessGLContext> context = HeadlessGLContext::create(640, 960);
     if (!context) {
         state.SkipWithError("no headless GL context");
@@ -425,8 +463,10 @@ void BM_GLFrame(benchmark::State& state) {
         [&] {
             renderer->setBackend(nullptr);
             Rig::frame();
-        });
+        },
+        [&] { keepPlaying(layer); });
     renderer->setBackend(nullptr);
+    stillPlaying(state, layer);
     state.SetLabel("level 231 drawn by " + context->device().rendererName() + " against recorded only");
 }
 BENCHMARK(BM_GLFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
