@@ -1,7 +1,6 @@
 #include "engine/base/ref.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
@@ -13,16 +12,6 @@ std::vector<AutoreleasePool*>& poolStack() {
 }  // namespace
 
 Ref::~Ref() = default;
-
-void Ref::retain() {
-    assert(m_referenceCount > 0);
-    ++m_referenceCount;
-}
-
-void Ref::release() {
-    assert(m_referenceCount > 0);
-    if (--m_referenceCount == 0) delete this;
-}
 
 Ref* Ref::autorelease() {
     AutoreleasePool::current().addObject(this);

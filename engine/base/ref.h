@@ -5,6 +5,7 @@
 // current pool, which releases it when the frame ends (Director empties the pool after drawing).
 // The count is not atomic: every Ref lives on the main thread.
 
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -17,9 +18,15 @@ class Ref {
     virtual ~Ref();
 
     // Adds one reference.
-    void retain();
+    void retain() {
+        assert(m_referenceCount > 0);
+        ++m_referenceCount;
+    }
     // Drops one reference; the object is deleted when the last one goes.
-    void release();
+    void release() {
+        assert(m_referenceCount > 0);
+        if (--m_referenceCount == 0) delete this;
+    }
     // Queues one release for the end of the current frame; returns this for chaining.
     Ref* autorelease();
     // The current number of references.
