@@ -11,6 +11,8 @@
 // (destroyInstance drops it, for tests). Its promises:
 // - Keys are full paths: a name is resolved through FileUtils::fullPathForFilename (an absolute path is
 //   taken as it is); look-ups accept the name or the full path. A missing file gives null and a log line.
+//   A name of a cached texture is not resolved again until the search roots change: a file put into
+//   an earlier root, or taken away, meanwhile is not seen for it.
 // - addImage decodes on the calling (main) thread; adding a file that is cached gives the cached texture.
 // - addImageAsync decodes on the cache's worker thread and delivers on the main thread through the
 //   scheduler's posted-function queue, so the call-back runs in a later frame, never inside the call.
@@ -24,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -147,6 +150,9 @@ class TextureCache {
     void onDecoded(const std::string& key, std::shared_ptr<Image> image);
 
     Map<std::string, Texture2D*> m_textures;
+    // Keys of names resolved to cached textures, under the roots of version m_namesVersion.
+    mutable std::unordered_map<std::string, std::string> m_keyOfName;
+    mutable unsigned long m_namesVersion = 0;
     // The worker, its queue and the call-backs waiting per key; created at the first async load.
     std::unique_ptr<AsyncLoader> m_loader;
 };

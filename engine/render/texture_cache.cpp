@@ -109,7 +109,19 @@ void TextureCache::destroyInstance() {
 
 std::string TextureCache::keyFor(const std::string& name) const {
     if (name.empty()) return "";
-    return FileUtils::getInstance()->fullPathForFilename(name);
+    FileUtils* files = FileUtils::getInstance();
+    const unsigned long version = files->getSearchPathsVersion();
+    if (version != m_namesVersion) {
+        m_keyOfName.clear();
+        m_namesVersion = version;
+    }
+    // Sprites are made by name again and again; asking the file system each time costs more than
+    // making the sprite.
+    const auto known = m_keyOfName.find(name);
+    if (known != m_keyOfName.end() && m_textures.at(known->second)) return known->second;
+    std::string key = files->fullPathForFilename(name);
+    if (!key.empty() && m_textures.at(key)) m_keyOfName[name] = key;
+    return key;
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
@@ -121,7 +133,9 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     Image image;
     if (!image.initWithImageFile(key)) return nullptr;
-    return addImage(&image, key);
+    Texture2D* texture = addImage(&image, key);
+    if (texture) m_keyOfName[name] = key;
+    return texture;
 }
 
 Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {

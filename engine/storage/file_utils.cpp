@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,12 @@ std::mutex& instanceMutex() {
 std::unique_ptr<FileUtils>& instance() {
     static std::unique_ptr<FileUtils> p;
     return p;
+}
+
+// Versions of the roots, counted across instances.
+unsigned long nextSearchPathsVersion() {
+    static std::atomic<unsigned long> last{0};
+    return ++last;
 }
 
 bool isRegularFile(const std::string& path) {
@@ -64,7 +71,7 @@ Container readWholeFile(const std::string& fullPath) {
 
 }  // namespace
 
-FileUtils::FileUtils() : m_writablePath(workingDirectory()) {}
+FileUtils::FileUtils() : m_searchPathsVersion(nextSearchPathsVersion()), m_writablePath(workingDirectory()) {}
 
 FileUtils* FileUtils::getInstance() {
     std::lock_guard<std::mutex> lock(instanceMutex());
@@ -84,6 +91,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_searchPaths = std::move(roots);
+    m_searchPathsVersion = nextSearchPathsVersion();
 }
 
 void FileUtils::addSearchPath(const std::string& p, bool front) {
@@ -91,11 +99,17 @@ void FileUtils::addSearchPath(const std::string& p, bool front) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto where = front ? m_searchPaths.begin() : m_searchPaths.end();
     m_searchPaths.insert(where, path::withTrailingSlash(p));
+    m_searchPathsVersion = nextSearchPathsVersion();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_searchPaths;
+}
+
+unsigned long FileUtils::getSearchPathsVersion() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_searchPathsVersion;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

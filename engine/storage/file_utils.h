@@ -30,6 +30,9 @@ class FileUtils {
     void addSearchPath(const std::string& path, bool front = false);
     // The roots in search order, each ending in '/'. Empty by default: the host sets them.
     std::vector<std::string> getSearchPaths() const;
+    // A number that changes whenever the roots change (and is never the same for two instances), so
+    // that a cache of resolved names knows when to resolve them again.
+    unsigned long getSearchPathsVersion() const;
 
     // Full path of a regular file: `name` under the first root holding it, or `name` itself when it is
     // absolute and exists; "" when missing or refused.
@@ -66,6 +69,7 @@ class FileUtils {
 
     mutable std::mutex m_mutex;
     std::vector<std::string> m_searchPaths;
+    unsigned long m_searchPathsVersion;
     std::string m_writablePath;
 };
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/storage/file_utils.h"
 #include "tests/engine/render/render_test.h"
 
 namespace {
@@ -34,6 +40,28 @@ TEST_F(TextureCacheTest, AddImageResolvesTheNameAndCachesByFullPath) {
     EXPECT_EQ(cache()->getTextureForKey("box_40x30.png"), texture);
     EXPECT_EQ(cache()->getTextureForKey(texture->getPath()), texture);
     EXPECT_EQ(cache()->getTextureCount(), 1u);
+}
+
+// A name of a cached texture is resolved again only when the roots change, or once its texture has
+// left the cache.
+TEST_F(TextureCacheTest, ANameIsResolvedAgainWhenTheRootsChangeOrItsTextureLeft) {
+    Texture2D* fixture = cache()->addImage("box_40x30.png");
+    ASSERT_NE(fixture, nullptr);
+    std::ifstream gray(std::string(PLATECUT_FIXTURES) + "/render/gray_5x7.png", std::ios::binary);
+    const std::string front = harness().resources().write(
+        "box_40x30.png", std::string(std::istreambuf_iterator<char>(gray), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(cache()->addImage("box_40x30.png"), fixture) << "the roots are as they were";
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths(files->getSearchPaths());
+    Texture2D* shadowing = cache()->addImage("box_40x30.png");
+    ASSERT_NE(shadowing, nullptr);
+    EXPECT_EQ(shadowing->getPixelsWide(), 5);
+    EXPECT_EQ(cache()->getTextureForKey("box_40x30.png"), shadowing);
+
+    cache()->removeTexture(shadowing);
+    ASSERT_EQ(std::remove(front.c_str()), 0);
+    EXPECT_EQ(cache()->addImage("box_40x30.png"), fixture) << "found again in the fixtures' root";
 }
 
 TEST_F(TextureCacheTest, SizesComeFromTheContentWhateverTheName) {
