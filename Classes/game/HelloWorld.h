@@ -45,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/armature_animation.h"
@@ -166,6 +167,8 @@ class HelloWorld : public engine::Layer {
     // sprite, or null when its picture is missing.
     engine::Sprite* drawProfileBorder(engine::Node* parent, const engine::Vec2& origin, const engine::Vec2& a,
                                       const engine::Vec2& b, int variant, bool steel);
+    // The picture of a border of the level's theme.
+    const std::string& borderPicture(int variant, bool steel);
     // The same through `pieces`, the rebuilt children of `parent`: the last rebuild's border made alike,
     // or a new one.
     void keepProfileBorder(RebuiltChildren& pieces, engine::Node* parent, const engine::Vec2& origin,
@@ -824,6 +827,8 @@ class HelloWorld : public engine::Layer {
     // layers and the water node: a rebuild keeps those of the edges it did not change.
     RebuiltChildren m_oBorderPieces, m_oEdgePieces, m_oWallPieces, m_oSteelPieces, m_oWavePieces;
     enum { kBorderPiece = 1, kEdgePiece, kWallPiece, kSteelFacePiece, kWavePiece };  // their kinds
+    // Names of border pictures by (theme * 2 + variant) * 2 + steel.
+    std::unordered_map<int, std::string> m_mBorderPictures;
     // What the older toy and shield props gathered (nothing reads them).
     engine::Vector<engine::Node*> m_vToyAnimals;
     int m_iShieldCount = 0;

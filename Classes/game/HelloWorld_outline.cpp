@@ -43,9 +43,7 @@ bool liesOnSteel(const Vec2& a, const Vec2& b, const Vec2& steelStart, const Vec
 Sprite* HelloWorld::drawProfileBorder(Node* parent, const Vec2& origin, const Vec2& a, const Vec2& b,
                                       int variant, bool steel) {
     if (!parent) return nullptr;
-    const std::string image = steel ? formatString("qiege/steel_border%d_0.png", m_iTheme)
-                                    : formatString("qiege/profile_border%d_%d.png", m_iTheme, variant);
-    Sprite* border = Sprite::create(image);
+    Sprite* border = Sprite::create(borderPicture(variant, steel));
     if (!border) return nullptr;  // the sprite has said which picture is missing
     border->setScaleY(kBorderScaleY);
     border->setPosition(origin + b + (a - b) / 2);
@@ -54,6 +52,19 @@ Sprite* HelloWorld::drawProfileBorder(Node* parent, const Vec2& origin, const Ve
     border->setRotation(borderAngle(a, b));
     parent->addChild(border, kBorderZ);
     return border;
+}
+
+const std::string& HelloWorld::borderPicture(int variant, bool steel) {
+    // Borders are made by the dozen at every rebuild; their few names are written once.
+    const int key = (m_iTheme * 2 + variant) * 2 + (steel ? 1 : 0);
+    auto known = m_mBorderPictures.find(key);
+    if (known == m_mBorderPictures.end()) {
+        known = m_mBorderPictures
+                    .emplace(key, steel ? formatString("qiege/steel_border%d_0.png", m_iTheme)
+                                        : formatString("qiege/profile_border%d_%d.png", m_iTheme, variant))
+                    .first;
+    }
+    return known->second;
 }
 
 void HelloWorld::keepProfileBorder(RebuiltChildren& pieces, Node* parent, const Vec2& origin, const Vec2& a,

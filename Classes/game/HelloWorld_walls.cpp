@@ -4,6 +4,7 @@
 // and per plate for the life of the game layer, so a rebuild re-adds those of unchanged edges; what
 // a rebuild made for an edge or plate left as it was stays in place.
 #include <algorithm>
+#include <functional>
 
 #include "engine/base/log.h"
 #include "engine/render/clipping_node.h"
@@ -27,14 +28,14 @@ constexpr int kSecondSteelSideTag = 30000;
 constexpr std::uint32_t kSteelSideMask = 15;
 constexpr int kProfileSpriteTag = 101;
 
-// The surface in `cache` made for `points`, or a new one of `picture` added to it; null (and
-// nothing cached) when none can be made.
+// The surface in `cache` made for `points`, or a new one of the picture `picture` names added to it;
+// null (and nothing cached) when none can be made.
 TerrainSurface* cachedSurface(Vector<TerrainSurface*>& cache, const std::vector<Vec2>& points,
-                              const std::string& picture) {
+                              const std::function<std::string()>& picture) {
     for (TerrainSurface* surface : cache) {
         if (surface->equal(points)) return surface;
     }
-    TerrainSurface* surface = TerrainSurface::create(points, picture);
+    TerrainSurface* surface = TerrainSurface::create(points, picture());
     if (surface) cache.pushBack(surface);
     return surface;
 }
@@ -43,13 +44,15 @@ TerrainSurface* cachedSurface(Vector<TerrainSurface*>& cache, const std::vector<
 
 TerrainSurface* HelloWorld::AddTerrains(const std::vector<Vec2>& points, bool steel) {
     // An edge keeps the wall it got first, steel or not.
-    return cachedSurface(m_vWallTerrains, points,
-                         steel ? formatString("Images/steel%d_%d.png", m_iTheme, 2)
-                               : formatString("qiege/profile_texture%d_%d.png", m_iTheme, 0));
+    return cachedSurface(m_vWallTerrains, points, [&] {
+        return steel ? formatString("Images/steel%d_%d.png", m_iTheme, 2)
+                     : formatString("qiege/profile_texture%d_%d.png", m_iTheme, 0);
+    });
 }
 
 TerrainSurface* HelloWorld::AddTerrainSteels(const std::vector<Vec2>& points) {
-    return cachedSurface(m_vSteelTerrains, points, formatString("Images/steel%d_%d.png", m_iTheme, 1));
+    return cachedSurface(m_vSteelTerrains, points,
+                         [&] { return formatString("Images/steel%d_%d.png", m_iTheme, 1); });
 }
 
 void HelloWorld::drawProfileTexture(Node* parent, const Vec2& origin, const Vec2& a, const Vec2& b,

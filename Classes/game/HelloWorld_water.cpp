@@ -19,6 +19,7 @@ const Vec2 kWaterOffset(0, -22);
 // A strip reaches this far past its edge, and its picture is this wide.
 constexpr float kWaveOverlap = 20;
 constexpr float kWaveWidth = 200;
+constexpr int kWaveActionTag = 7;
 
 }  // namespace
 
@@ -67,9 +68,21 @@ Sprite* HelloWorld::drawShadowWave(Vec2 a, Vec2 b, Node* parent) {
 }
 
 void HelloWorld::startWaves(Node* strip) {
-    strip->stopAllActions();
-    if (Animation* wave = AnimationCache::getInstance()->getAnimation(kWaveAnimation);
-        wave && !wave->getFrames().empty()) {
-        strip->runAction(RepeatForever::create(Animate::create(wave)));
+    Animation* wave = AnimationCache::getInstance()->getAnimation(kWaveAnimation);
+    if (!wave || wave->getFrames().empty()) {
+        strip->stopAllActions();
+        return;
     }
+    // A strip that plays these waves already plays them again from the first frame.
+    auto* playing = dynamic_cast<RepeatForever*>(strip->getActionByTag(kWaveActionTag));
+    auto* frames = playing ? dynamic_cast<Animate*>(playing->getInnerAction()) : nullptr;
+    if (frames && frames->getAnimation() == wave && strip->getNumberOfRunningActions() == 1) {
+        const RefPtr<Action> keep(playing);
+        strip->stopAction(playing);
+        strip->runAction(playing);
+        return;
+    }
+    strip->stopAllActions();
+    Action* waves = strip->runAction(RepeatForever::create(Animate::create(wave)));
+    waves->setTag(kWaveActionTag);
 }

@@ -9,20 +9,23 @@ void RebuiltChildren::begin(Node* parent) {
     m_parent = parent;
     m_last.swap(m_taken);
     m_taken.clear();
+    m_next = 0;
 }
 
 Node* RebuiltChildren::take(const Key& key, const std::function<Node*()>& make) {
-    const auto last = std::find_if(m_last.begin(), m_last.end(), [&](const auto& entry) {
-        return entry.second && entry.second->getParent() == m_parent && entry.first == key;
-    });
-    Node* child = nullptr;
-    if (last != m_last.end()) {
-        child = last->second.get();
-        m_taken.emplace_back(key, std::move(last->second));
-    } else if ((child = make())) {
-        m_taken.emplace_back(key, child);
+    // A rebuild asks in about the order of the last one: the search starts behind the last find.
+    const size_t count = m_last.size();
+    for (size_t step = 0; step < count; ++step) {
+        auto& [lastKey, child] = m_last[(m_next + step) % count];
+        if (!child || child->getParent() != m_parent || !(lastKey == key)) continue;
+        m_next = (m_next + step + 1) % count;
+        Node* found = child.get();
+        m_taken.emplace_back(key, std::move(child));
+        return found;
     }
-    return child;
+    Node* made = make();
+    if (made) m_taken.emplace_back(key, made);
+    return made;
 }
 
 void RebuiltChildren::end() {

@@ -38,4 +38,5 @@ class RebuiltChildren {
     engine::Node* m_parent = nullptr;
     std::vector<std::pair<Key, engine::RefPtr<engine::Node>>> m_last;
     std::vector<std::pair<Key, engine::RefPtr<engine::Node>>> m_taken;
+    size_t m_next = 0;  // where the next search of m_last starts
 };
