@@ -144,11 +144,15 @@ class Rig {
     std::shared_ptr<AnalyticsSink> m_previousAnalytics;
 };
 
-// Runs classic level `level` and a second of its frames; the game layer.
+// Runs classic level `level` and a second of its frames; the game layer. The pictures the game
+// target's loading scene decodes before it builds the game scene are decoded first, as in the game.
 HelloWorld* startLevel(int level) {
     CConfig* config = CConfig::GetInstance();
     config->m_iGameMode = ENM_MODE_CLASSIC;
     config->m_iCurrentLevel = level;
+    UILoadingScene* loading = UILoadingScene::create();
+    loading->InitData(SCENE_GAME);
+    for (const std::string& picture : loading->m_vImageFiles) TextureCache::getInstance()->addImage(picture);
     Scene* scene = HelloWorld::createScene();
     Director::getInstance()->runWithScene(scene);
     for (int i = 0; i < 60; ++i) Rig::frame();
