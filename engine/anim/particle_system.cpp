@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/anim/json_fields.h"
 #include "engine/base/log.h"
@@ -50,6 +53,30 @@ void readMotion(json::FieldReader& fields, ParticleMotion& motion) {
     readVaried(fields, "rotationEnd", motion.endSpin);
 }
 
+// The parsed document of a particle file, parsed once for each content of the file: the spark of a
+// steel hit is made again and again, and parsing cost more than the rest of it. Null when the file
+// is missing or empty (`error` left empty) or is no JSON (`error` says why).
+std::shared_ptr<const rapidjson::Document> parsedParticleFile(const std::string& file, std::string& error) {
+    struct Kept {
+        std::string text;
+        std::shared_ptr<const rapidjson::Document> document;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Kept> kept;
+    std::string text = FileUtils::getInstance()->getStringFromFile(file);
+    if (text.empty()) return nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto found = kept.find(file);
+        if (found != kept.end() && found->second.text == text) return found->second.document;
+    }
+    auto document = std::make_shared<rapidjson::Document>();
+    if (!json::parseDocument(text, *document, error)) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex);
+    kept[file] = Kept{std::move(text), document};
+    return document;
+}
+
 Color4F lerp(const Color4F& from, const Color4F& to, float t) {
     return Color4F(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                    from.a + (to.a - from.a) * t);
@@ -70,15 +97,14 @@ bool ParticleSystem::initWithTotalParticles(int total) {
 }
 
 bool ParticleSystem::initWithFile(const std::string& file) {
-    const std::string text = FileUtils::getInstance()->getStringFromFile(file);
-    if (text.empty()) {
+    std::string error;
+    const std::shared_ptr<const rapidjson::Document> document = parsedParticleFile(file, error);
+    if (!document && error.empty()) {
         log("ParticleSystem: cannot load \"%s\": missing or empty", file.c_str());
         return false;
     }
-    rapidjson::Document document;
-    std::string error;
-    if (json::parseDocument(text, document, error)) {
-        json::FieldReader fields(document, "", error);
+    if (document) {
+        json::FieldReader fields(*document, "", error);
         int total = 50, positionType = 0;
         if (!fields.getInt("maxParticles", total)) fields.getInt("totalParticles", total);
         if (total < 0) fields.fail("maxParticles", "below 0");

@@ -30,7 +30,8 @@
 //   kMaxParticles (with a log line).
 //
 // Promises:
-// - create(file) gives null and a log line for a missing or malformed file.
+// - create(file) gives null and a log line for a missing or malformed file. A file is read at every
+//   create but parsed once for each content it has had.
 // - Each update ages the live particles by dt (those at the end of their life go) and moves them,
 //   then, while active, emits rate x dt particles (fractions carried on) up to the cap. With no
 //   lifespan variance the count is the same whatever the motion. After `duration` seconds of

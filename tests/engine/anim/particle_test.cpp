@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 
@@ -114,6 +115,25 @@ TEST_F(ParticleTest, MissingAndMalformedFilesGiveNull) {
     harness().resources().write("xml.plist", "<?xml version=\"1.0\"?><plist></plist>");
     EXPECT_EQ(ParticleSystemQuad::create("xml.plist"), nullptr);
     EXPECT_TRUE(harness().log().contains("not JSON"));
+}
+
+// Systems made again and again from one file share its parse until the file is rewritten, even to
+// the same size at once, or taken away.
+TEST_F(ParticleTest, AFileIsReadAgainOnceItChanges) {
+    harness().resources().write("spark.plist", R"({"maxParticles": 10})");
+    ParticleSystemQuad* first = ParticleSystemQuad::create("spark.plist");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getTotalParticles(), 10);
+    EXPECT_EQ(ParticleSystemQuad::create("spark.plist")->getTotalParticles(), 10);
+    const std::string path = harness().resources().write("spark.plist", R"({"maxParticles": 12})");
+    ParticleSystemQuad* rewritten = ParticleSystemQuad::create("spark.plist");
+    ASSERT_NE(rewritten, nullptr);
+    EXPECT_EQ(rewritten->getTotalParticles(), 12);
+    harness().resources().write("spark.plist", R"({"maxParticles": "some"})");
+    EXPECT_EQ(ParticleSystemQuad::create("spark.plist"), nullptr);
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    EXPECT_EQ(ParticleSystemQuad::create("spark.plist"), nullptr);
+    EXPECT_TRUE(harness().log().contains("\"spark.plist\": missing or empty"));
 }
 
 TEST_F(ParticleTest, OutOfRangeCountsAndRatesMakeTheFileMalformed) {
