@@ -201,9 +201,15 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::driveNodes() {
+    // Siblings share their parent's frame, looked up once per run of them: driving a node moves only
+    // that node, never the parent of the next body in the run.
+    const Node* runParent = nullptr;
+    const PhysicsBody::ParentFrame* frame = nullptr;
     for (PhysicsBody* body : m_members) {
         if (body->m_spaceWorld != this || !body->m_simulatedDynamic || !body->m_node) continue;
-        body->driveNode(parentFrame(body->m_node->getParent()));
+        const Node* parent = body->m_node->getParent();
+        if (!frame || parent != runParent) frame = &parentFrame(runParent = parent);
+        body->driveNode(*frame);
     }
 }
 
