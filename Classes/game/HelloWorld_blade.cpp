@@ -22,6 +22,7 @@ constexpr float kBladeWidth = 2.5f;
 constexpr float kVerticalNudge = 3;
 const char* const kBladeFrames = "ui_res/o_blade%d.png";
 constexpr int kBladeFrameCount = 5;
+const char* const kBladeAnimation = "cut_blade";
 
 }  // namespace
 
@@ -46,7 +47,12 @@ void HelloWorld::laserEffectShow(Vec2 from, Vec2 to) {
     blade->setAnchorPoint(Vec2(0.5f, 0.5f));
     blade->setPosition((from + to) / 2);
     blade->setRotation(270 - angle);
-    if (Animation* frames = effectFrames(kBladeFrames, kBladeFrameCount)) {
+    // The frames are put together at the first cut that finds them and kept for the others.
+    AnimationCache* animations = AnimationCache::getInstance();
+    Animation* frames = animations->getAnimation(kBladeAnimation);
+    if (!frames && (frames = effectFrames(kBladeFrames, kBladeFrameCount)))
+        animations->addAnimation(frames, kBladeAnimation);
+    if (frames) {
         blade->runAction(Sequence::create(Animate::create(frames), RemoveSelf::create()));
     } else {
         blade->runAction(RemoveSelf::create());
