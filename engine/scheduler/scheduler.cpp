@@ -70,7 +70,7 @@ void Scheduler::unscheduleUpdate(Ref* target) {
     if (!holdsEntriesOf(target)) return;
     for (auto& entry : m_updates)
         if (entry->target == target) entry->cancelled = true;
-    if (!m_inPass) purge();
+    if (m_passDepth == 0) purge();
 }
 
 void Scheduler::addTimer(void* target, bool paused, SEL_SCHEDULE selector, const std::string& key,
@@ -108,7 +108,7 @@ void Scheduler::schedule(ScheduleCallback callback, void* target, float interval
 
 void Scheduler::removeTimer(const void* target, SEL_SCHEDULE selector, const std::string& key) {
     if (Timer* timer = findTimer(target, selector, key)) timer->cancelled = true;
-    if (!m_inPass) purge();
+    if (m_passDepth == 0) purge();
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
@@ -134,14 +134,14 @@ void Scheduler::unscheduleAllForTarget(void* target) {
         if (timer->owner == target) timer->cancelled = true;
     for (auto& entry : m_updates)
         if (entry->target == target) entry->cancelled = true;
-    if (!m_inPass) purge();
+    if (m_passDepth == 0) purge();
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& timer : m_timers) timer->cancelled = true;
     for (auto& entry : m_updates) entry->cancelled = true;
     m_pausedTargets.clear();
-    if (!m_inPass) purge();
+    if (m_passDepth == 0) purge();
 }
 
 void Scheduler::pauseTarget(void* target) {
@@ -175,16 +175,21 @@ void Scheduler::purge() {
 
 void Scheduler::update(float rawDt) {
     const float dt = rawDt * m_timeScale;
-    m_inPass = true;
+    ++m_passDepth;
 
-    // Entries added during the pass, by an update or by a timer, wait for the next one.
-    const auto updates = m_updates;
-    const auto timers = m_timers;
-    for (const auto& entry : updates) {
+    // Entries added during the pass, by an update or by a timer, wait for the next one. The pass
+    // walks plain pointers: entries live until a purge, and none runs while a pass is on.
+    std::vector<UpdateEntry*> updates;
+    updates.reserve(m_updates.size());
+    for (const auto& entry : m_updates) updates.push_back(entry.get());
+    std::vector<Timer*> timers;
+    timers.reserve(m_timers.size());
+    for (const auto& timer : m_timers) timers.push_back(timer.get());
+    for (UpdateEntry* entry : updates) {
         if (entry->cancelled || isTargetPaused(entry->target)) continue;
         entry->callback(dt);
     }
-    for (const auto& timer : timers) {
+    for (Timer* timer : timers) {
         // An earlier call-back in this pass may have unscheduled this timer or paused its target.
         if (timer->cancelled || isTargetPaused(timer->owner)) continue;
         timer->elapsed += dt;
@@ -202,8 +207,7 @@ void Scheduler::update(float rawDt) {
         timer->fire(passed);
     }
 
-    m_inPass = false;
-    purge();
+    if (--m_passDepth == 0) purge();
 }
 
 void Scheduler::performInMainThread(std::function<void()> function) {

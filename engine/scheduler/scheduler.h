@@ -101,7 +101,7 @@ class Scheduler : public Ref {
     std::unordered_map<const void*, size_t> m_heldByTarget;
     std::unordered_set<const void*> m_pausedTargets;
     float m_timeScale = 1;
-    bool m_inPass = false;
+    int m_passDepth = 0;  // passes under way: purges wait until none is
 
     std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;
