@@ -18,11 +18,15 @@ LogSink& sink() {
 }  // namespace
 
 std::string vformatString(const char* format, va_list args) {
+    // Most lines fit a small buffer: they are formatted once; a longer one is formatted again at
+    // its length.
+    char small[256];
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
+    const int n = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     if (n <= 0) return {};
+    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
     std::string out(static_cast<size_t>(n), '\0');
     std::vsnprintf(out.data(), out.size() + 1, format, args);
     return out;
