@@ -160,7 +160,7 @@ HelloWorld* startLevel(int level) {
 }
 
 // Keeps the level in play however long it is measured: its clock is wound back up between frames,
-// untimed (left alone, it runs out within a minute of game time and the failure screen would be
+// untimed (left alone, level 231's runs out after 66 s of game time, and the failure screen would be
 // measured instead of the game).
 void keepPlaying(HelloWorld* layer) {
     layer->m_iTimeLeft = std::max(layer->m_iTimeLeft, 30);
