@@ -135,6 +135,7 @@ class TextureCache {
     // The key under which `texture` is cached, or "".
     std::string getTextureFilePath(const Texture2D* texture) const;
     void removeTexture(Texture2D* texture);
+    // Also decodes again a file of that key being decoded: its call-backs get the file as it is now.
     void removeTextureForKey(const std::string& key);
     // Drops every texture that nothing but the cache holds.
     void removeUnusedTextures();
@@ -147,7 +148,7 @@ class TextureCache {
     TextureCache();
     ~TextureCache();
     std::string keyFor(const std::string& name) const;
-    void onDecoded(const std::string& key, std::shared_ptr<Image> image);
+    void onDecoded(const std::string& key, unsigned long decode, std::shared_ptr<Image> image);
 
     Map<std::string, Texture2D*> m_textures;
     // Keys of names resolved to cached textures, under the roots of version m_namesVersion.

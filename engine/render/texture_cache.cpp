@@ -20,16 +20,20 @@ TextureCache* s_instance = nullptr;
 
 // The decoding thread and its queue. Requests carry the scheduler to post their completion to; the
 // main thread holds a reference to that scheduler until the completion has run (or the cache goes),
-// so the worker never posts to a scheduler that is gone.
+// so the worker never posts to a scheduler that is gone. Each decode has a number: a key removed
+// from the cache while its file was being decoded is decoded again under a new number, and the
+// earlier decode, which may have read the file as it was, is dropped when it completes.
 struct TextureCache::AsyncLoader {
     struct Request {
         std::string key;
         Scheduler* scheduler;
+        unsigned long decode;
     };
-    // Main thread only: the call-backs of one key in flight.
+    // Main thread only: the call-backs of one key in flight, and the number of the decode they wait for.
     struct Waiting {
         std::vector<AsyncCallback> callbacks;
         RefPtr<Scheduler> scheduler;
+        unsigned long decode;
     };
 
     explicit AsyncLoader(TextureCache* owner) : cache(owner), worker([this] { run(); }) {}
@@ -70,9 +74,10 @@ struct TextureCache::AsyncLoader {
             if (!image->initWithImageFile(request.key)) image.reset();
             std::weak_ptr<int> token = alive;
             TextureCache* owner = cache;
-            request.scheduler->performInMainThread([token, owner, key = request.key, image] {
-                if (token.lock()) owner->onDecoded(key, image);
-            });
+            request.scheduler->performInMainThread(
+                [token, owner, key = request.key, decode = request.decode, image] {
+                    if (token.lock()) owner->onDecoded(key, decode, image);
+                });
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 busy = false;
@@ -85,6 +90,7 @@ struct TextureCache::AsyncLoader {
     // Expires with the loader, turning completions still queued on a scheduler into no-ops.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     std::map<std::string, Waiting> waiting;
+    unsigned long lastDecode = 0;  // main thread only
 
     std::mutex mutex;
     std::condition_variable wake, idle;
@@ -170,21 +176,22 @@ void TextureCache::addImageAsync(const std::string& name, AsyncCallback callback
         found = m_loader->waiting.end();
     }
     if (found == m_loader->waiting.end()) {
-        found = m_loader->waiting.emplace(key, AsyncLoader::Waiting{{}, RefPtr<Scheduler>(scheduler)}).first;
-        m_loader->enqueue({key, scheduler});
+        const unsigned long decode = ++m_loader->lastDecode;
+        found = m_loader->waiting.emplace(key, AsyncLoader::Waiting{{}, RefPtr<Scheduler>(scheduler), decode})
+                    .first;
+        m_loader->enqueue({key, scheduler, decode});
     }
     if (callback) found->second.callbacks.push_back(std::move(callback));
 }
 
-void TextureCache::onDecoded(const std::string& key, std::shared_ptr<Image> image) {
+void TextureCache::onDecoded(const std::string& key, unsigned long decode, std::shared_ptr<Image> image) {
+    auto found = m_loader->waiting.find(key);
+    if (found == m_loader->waiting.end() || found->second.decode != decode) return;  // overtaken
     Texture2D* texture = getTextureForKey(key);
     if (!texture && image) texture = addImage(image.get(), key);
     std::vector<AsyncCallback> callbacks;
-    auto found = m_loader->waiting.find(key);
-    if (found != m_loader->waiting.end()) {
-        callbacks.swap(found->second.callbacks);
-        m_loader->waiting.erase(found);
-    }
+    callbacks.swap(found->second.callbacks);
+    m_loader->waiting.erase(found);
     // A call-back may drop the texture from the cache; it lives until the last call-back returns.
     RefPtr<Texture2D> keep(texture);
     for (auto& callback : callbacks) callback(texture);
@@ -224,10 +231,18 @@ void TextureCache::removeTexture(Texture2D* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
+    std::string full = key;
     if (!m_textures.erase(key)) {
-        const std::string full = keyFor(key);
+        full = keyFor(key);
         if (!full.empty()) m_textures.erase(full);
     }
+    // A key is removed when its file changed (a picture downloaded again): a decode under way may
+    // have read the old file, so the ones waiting for it get a decode of the file as it is now.
+    if (!m_loader) return;
+    const auto waiting = m_loader->waiting.find(full);
+    if (waiting == m_loader->waiting.end()) return;
+    waiting->second.decode = ++m_loader->lastDecode;
+    m_loader->enqueue({full, waiting->second.scheduler.get(), waiting->second.decode});
 }
 
 void TextureCache::removeUnusedTextures() {

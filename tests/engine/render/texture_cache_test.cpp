@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -157,6 +158,27 @@ TEST_F(TextureCacheTest, UnboundCallbacksNeverRunButTheTextureIsCached) {
     EXPECT_FALSE(called);
     EXPECT_TRUE(otherCalled);
     EXPECT_NE(cache()->getTextureForKey("box_40x30.png"), nullptr);
+}
+
+// A picture downloaded again replaces its file and removes its key: whoever waits for the file,
+// also since before the removal, gets the new picture, though the old one was decoded meanwhile.
+TEST_F(TextureCacheTest, AKeyRemovedWhileItsFileWasDecodedIsDecodedAgainForEveryoneWaiting) {
+    const auto bytesOf = [](const std::string& fixture) {
+        std::ifstream in(render_tests::fixture(fixture), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string path = harness().writable().write("head.png", bytesOf("box_40x30.png"));
+    std::vector<Size> delivered;
+    const auto take = [&](Texture2D* t) { delivered.push_back(t ? t->getContentSize() : Size()); };
+    cache()->addImageAsync(path, take);
+    cache()->waitForQueuedLoads();  // the old file is decoded; its completion waits for a frame
+    harness().writable().write("head.png", bytesOf("gray_5x7.png"));
+    cache()->removeTextureForKey(path);
+    cache()->addImageAsync(path, take);
+    deliver();
+    EXPECT_EQ(delivered, (std::vector<Size>{Size(5, 7), Size(5, 7)}));
+    ASSERT_NE(cache()->getTextureForKey(path), nullptr);
+    EXPECT_EQ(cache()->getTextureForKey(path)->getContentSize(), Size(5, 7));
 }
 
 TEST_F(TextureCacheTest, DestroyingTheCacheWithLoadsInFlightDropsTheirCompletions) {
