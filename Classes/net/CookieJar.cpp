@@ -5,6 +5,8 @@
 #include <ctime>
 #include <fstream>
 
+#include <strings.h>
+
 #include "engine/base/log.h"
 #include "engine/storage/atomic_write.h"
 
@@ -28,12 +30,14 @@ bool hasExpired(const char* line, std::time_t now) {
 }
 
 // Whether libcurl reads the line back as the cookie it lists: not when its domain is empty or
-// starts with "#" (a comment) or with two dots (one is taken at each reading). No host matches
-// such a domain.
+// starts with "#" (a comment), with two dots (one is taken at each reading) or with "Set-Cookie:"
+// in any case (a header line). No host matches such a domain.
 bool readsBack(const char* line) {
     const std::size_t mark = std::strlen(kHttpOnlyMark);
     if (std::strncmp(line, kHttpOnlyMark, mark) == 0) line += mark;
     if (*line == '.') ++line;
+    constexpr char kHeader[] = "Set-Cookie:";
+    if (strncasecmp(line, kHeader, sizeof kHeader - 1) == 0) return false;
     return *line != '\t' && *line != '\0' && *line != '#' && *line != '.';
 }
 

@@ -53,6 +53,8 @@ TEST(CookieJar, SavesWhatReadsBackAndLeavesOutWhatWouldNot) {
         {"a domain that lists as a comment", "#HttpOnly_.#HttpOnly.test\tFALSE\t/\tFALSE\t0\thash\tx",
          "hash"},
         {"a domain that lists empty", "..\tTRUE\t/\tTRUE\t4102444800\tnothing\tx", "nothing"},
+        {"a domain that reads back as a header line",
+         ".set-cookie: a=1; Domain=x.test\tFALSE\t/\tFALSE\t0\theader\tx", "header"},
     };
     const testing_support::TempDir folder;
     for (const Case& c : cases) {
