@@ -2,6 +2,7 @@
 // An ordered map whose Ref values hold one reference each while stored.
 
 #include <map>
+#include <utility>
 
 namespace engine {
 
@@ -46,8 +47,8 @@ class Map {
         return true;
     }
     void clear() {
-        std::map<K, V> old;
-        old.swap(m_data);
+        // Released after the map is empty: a release may run code that reads or changes this map.
+        std::map<K, V> old = std::exchange(m_data, {});
         for (auto& entry : old) entry.second->release();
     }
     size_t size() const { return m_data.size(); }
