@@ -1,15 +1,20 @@
 #pragma once
-// Conversions between our vectors and the simulation's. Declared against a forward declaration and
-// defined where the simulation's types are complete, so this header pulls none of them in.
+// Conversions between our vectors and the simulation's, inline: the physics code converts every
+// body's pose at every step. Only the physics sources include this header; they use the
+// simulation's types anyway.
+
+#include <chipmunk/chipmunk.h>
 
 #include "engine/base/geometry.h"
 
-struct cpVect;
-
 namespace engine::physics_detail {
 
-cpVect toCp(const Vec2& v);
-Vec2 toVec2(const cpVect& v);
+inline cpVect toCp(const Vec2& v) {
+    return cpv(v.x, v.y);
+}
+inline Vec2 toVec2(const cpVect& v) {
+    return {static_cast<float>(v.x), static_cast<float>(v.y)};
+}
 
 constexpr double kPi = 3.14159265358979323846;
 // Node rotation (clockwise degrees) to a simulation angle (counter-clockwise radians), and back.
