@@ -310,6 +310,9 @@ struct CHttpClient::Core : std::enable_shared_from_this<CHttpClient::Core> {
             responseQueue.clear();
         }
         cancel.store(true);
+        // Transfers still running write no cookies once the client has gone: its folder may be
+        // going too (the app ending, or a test's folder), and nobody hears their answers.
+        sharedCookieJar().forget();
         requestAdded.notify_all();
         for (auto& entry : pending) entry.second->release();
         pending.clear();

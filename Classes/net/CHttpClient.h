@@ -18,7 +18,7 @@
 // - A reply body larger than its request's cap (CHttpRequest::setMaxResponseSize) fails the
 //   transfer: the response is not a success, its error text says why and it holds no body.
 // - `destroyInstance` aborts running transfers; requests not yet answered are released without
-//   their callback.
+//   their callback, and from its return on no transfer of the client writes the cookie file.
 // All members are for the main thread.
 
 #include <memory>

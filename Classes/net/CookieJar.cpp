@@ -91,6 +91,11 @@ void CookieJar::save(CURL* curl, const std::string& file) {
         engine::log("CookieJar: could not write the cookie file");
 }
 
+void CookieJar::forget() {
+    std::lock_guard<std::mutex> lock(m_fileMutex);
+    m_loadedFile.clear();
+}
+
 void CookieJar::lock(CURL*, curl_lock_data data, curl_lock_access, void* jar) {
     static_cast<CookieJar*>(jar)->m_locks[data].lock();
 }

@@ -15,6 +15,8 @@
 //   domains that no host matches and that libcurl would not read back as they are (empty, or
 //   starting with "#" or two dots). A file the jar wrote reads back to the same cookies; of a
 //   file written elsewhere, libcurl may read a cookie that it then lists otherwise.
+// - `forget` lets go of the file: a save under way ends first, and later saves do nothing until a
+//   transfer attaches with a file again (which takes the file's cookies).
 // Safe to use from any thread. A transfer must be cleaned up before its jar goes.
 
 #include <curl/curl.h>
@@ -33,6 +35,8 @@ class CookieJar {
     CURLcode attach(CURL* curl, const std::string& file);
     // Writes the whole jar to `file`, unless the jar has since moved to another file.
     void save(CURL* curl, const std::string& file);
+    // Lets go of the file the jar took its cookies from; returns once no save is under way.
+    void forget();
 
   private:
     static void lock(CURL*, curl_lock_data data, curl_lock_access, void* jar);

@@ -467,6 +467,28 @@ TEST_F(CHttpClientTest, DestroyedClientReleasesUnansweredRequestsWithoutCallback
     second->release();
 }
 
+// The client's folder may go right after the client: a transfer it aborted must not write the
+// cookie file into it afterwards.
+TEST_F(CHttpClientTest, ATransferAbortedByTheClientsEndWritesNoCookies) {
+    client()->enableCookies(nullptr);
+    const std::string cookieFile = harness().writable().path() + "cookieFile.txt";
+    HttpServer::Reply late = reply(200, "late", {{"Set-Cookie", "JSESSIONID=abc123; Path=/"}});
+    late.delay = std::chrono::seconds(2);
+    m_server.setReply("/slow", late);
+    Outcome outcome;
+    CHttpRequest* request = makeRequest(CHttpRequest::GET, m_server.url("/slow"), outcome);
+    client()->sendImmediate(request);
+    request->release();
+    while (m_server.requestCount() < 1) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    CHttpClient::destroyInstance();
+    // The worker notices the abort within about a second, and the reply would have come at two.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
+    while (std::chrono::steady_clock::now() < until && ::access(cookieFile.c_str(), F_OK) != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_NE(::access(cookieFile.c_str(), F_OK), 0) << "the aborted transfer wrote " << cookieFile;
+    EXPECT_EQ(outcome.calls, 0);
+}
+
 // A target whose member function hears the answer.
 class Listener : public engine::Ref {
   public:
