@@ -54,13 +54,20 @@ Bytes loadKey(bool create) {
         engine::log("CCredentialStore: the key folder %s cannot be made", folder.c_str());
         return {};
     }
+    // Another game process may be making the key at this moment: the first key to land is everyone's,
+    // or one of them would seal secrets that the other's key cannot open.
     Bytes key(kKeyBytes);
-    if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1 ||
-        !engine::writeFileAtomically(path, key.data(), key.size(), engine::FileAccess::OwnerOnly)) {
-        engine::log("CCredentialStore: no key could be made in %s", folder.c_str());
-        return {};
+    if (RAND_bytes(key.data(), static_cast<int>(key.size())) == 1) {
+        if (engine::createFileAtomically(path, key.data(), key.size(), engine::FileAccess::OwnerOnly))
+            return key;
+        const std::string landed = readFile(path);
+        if (landed.size() == kKeyBytes) return Bytes(landed.begin(), landed.end());
+        // What is there is no key (a file cut short, say): nothing sealed under it can open anyway.
+        if (engine::writeFileAtomically(path, key.data(), key.size(), engine::FileAccess::OwnerOnly))
+            return key;
     }
-    return key;
+    engine::log("CCredentialStore: no key could be made in %s", folder.c_str());
+    return {};
 }
 
 // `secret` sealed under `key`, bound to `name`; empty on failure.

@@ -90,7 +90,14 @@ void syncDirectory(const std::string& directory) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const void* data, size_t size, FileAccess access) {
+namespace {
+
+enum class Placing { Replace, OnlyIfMissing };
+
+// Writes a flushed temporary beside `path` and puts it in place: renamed over the target, or linked
+// as the target only where there is none (the link fails when one is there, and the temporary goes).
+bool writeAndPlace(const std::string& path, const void* data, size_t size, FileAccess access,
+                   Placing placing) {
     std::string temporary = temporaryNameFor(path);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
@@ -105,17 +112,32 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size,
         failedStep = "flush";
     } else if (!file.close()) {
         failedStep = "close";
-    } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        failedStep = "rename";
+    } else if (placing == Placing::Replace) {
+        if (::rename(temporary.c_str(), path.c_str()) != 0) failedStep = "rename";
+    } else if (::link(temporary.c_str(), path.c_str()) != 0) {
+        failedStep = "link";
+    } else {
+        ::unlink(temporary.c_str());
     }
     if (failedStep) {
         int error = errno;
         ::unlink(temporary.c_str());
-        log("writeFile: %s failed for %s: %s", failedStep, path.c_str(), std::strerror(error));
+        if (error != EEXIST || placing != Placing::OnlyIfMissing)
+            log("writeFile: %s failed for %s: %s", failedStep, path.c_str(), std::strerror(error));
         return false;
     }
     syncDirectory(path::directoryOf(path));
     return true;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const void* data, size_t size, FileAccess access) {
+    return writeAndPlace(path, data, size, access, Placing::Replace);
+}
+
+bool createFileAtomically(const std::string& path, const void* data, size_t size, FileAccess access) {
+    return writeAndPlace(path, data, size, access, Placing::OnlyIfMissing);
 }
 
 int removeAbandonedTemporaries(const std::string& folder) {

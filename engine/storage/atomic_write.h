@@ -18,6 +18,12 @@ enum class FileAccess { Shared, OwnerOnly };
 bool writeFileAtomically(const std::string& path, const void* data, size_t size,
                          FileAccess access = FileAccess::Shared);
 
+// Creates the file at `path` with `size` bytes from `data`, whole, unless a file is there already,
+// which is then left as it is (another writer got there first). Returns true when this call made
+// the file; false when one was there, or with a log line when anything failed.
+bool createFileAtomically(const std::string& path, const void* data, size_t size,
+                          FileAccess access = FileAccess::Shared);
+
 // Removes, under `folder` and its subfolders, the temporaries that writers of processes no longer
 // running left behind (a process killed between the create and the rename). Temporaries of live
 // processes, this one included, and every other file are kept. Returns how many were removed.

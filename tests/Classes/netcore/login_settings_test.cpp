@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/storage/user_default.h"
 #include "net/CCredentialStore.h"
@@ -85,6 +88,36 @@ TEST_F(LoginSettings, AnAlteredMovedOrKeylessSecretReadsAsNone) {
     CCredentialStore::SetKeyFolder(otherKeys.path());
     EXPECT_EQ(CCredentialStore::Load("sns_bSNSPassword"), "") << "without its key the file is unreadable";
     EXPECT_FALSE(harness().log().contains("hunter2"));
+}
+
+// Game processes saving their first secrets at the same moment each make a key: they must all seal
+// under the one that lands first, or some of the secrets never open again.
+TEST_F(LoginSettings, SecretsSavedAtOnceBeforeThereWasAKeyAllOpen) {
+    testing_support::TempDir keys;
+    CCredentialStore::SetKeyFolder(keys.path() + "made-by-the-first-save");
+    constexpr int kWriters = 8;
+    std::atomic<int> ready{0};
+    std::vector<char> saved(kWriters, 0);
+    std::vector<std::thread> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        writers.emplace_back([&, i] {
+            ++ready;
+            while (ready.load() < kWriters) std::this_thread::yield();
+            saved[i] = CCredentialStore::Save("writer" + std::to_string(i), "secret " + std::to_string(i));
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    for (int i = 0; i < kWriters; ++i) {
+        EXPECT_TRUE(saved[i]) << "writer " << i;
+        EXPECT_EQ(CCredentialStore::Load("writer" + std::to_string(i)), "secret " + std::to_string(i));
+    }
+}
+
+TEST_F(LoginSettings, AKeyFileCutShortIsMadeAgainAtTheNextSave) {
+    std::ofstream(CCredentialStore::GetKeyFolder() + "credential.key", std::ios::binary) << "short";
+    EXPECT_TRUE(CCredentialStore::Save("sns_bSNSPassword", "hunter2-secret"));
+    EXPECT_EQ(CCredentialStore::Load("sns_bSNSPassword"), "hunter2-secret");
+    EXPECT_EQ(contentOf(CCredentialStore::GetKeyFolder() + "credential.key").size(), 32u);
 }
 
 TEST_F(LoginSettings, APlainPasswordOfAnEarlierVersionMovesIntoTheStore) {

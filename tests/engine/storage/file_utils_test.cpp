@@ -167,6 +167,27 @@ TEST_F(AtomicWriteTest, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
     EXPECT_EQ(listFolder(m_dir.path()), std::vector<std::string>{"account.json"});
 }
 
+// Several writers making one file at once: the first to land is kept whole, the others change
+// nothing and say so.
+TEST_F(AtomicWriteTest, CreatingKeepsAFileThatIsThereAndMakesOneThatIsNot) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(engine::createFileAtomically(m_target, "new", 3));
+    EXPECT_EQ(readFile(m_target), "old content");
+
+    const std::string key = m_dir / "key";
+    EXPECT_TRUE(engine::createFileAtomically(key, "first", 5, engine::FileAccess::OwnerOnly));
+    EXPECT_FALSE(engine::createFileAtomically(key, "second", 6, engine::FileAccess::OwnerOnly));
+    EXPECT_EQ(readFile(key), "first");
+    struct stat info {};
+    ASSERT_EQ(::stat(key.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(listFolder(m_dir.path()), (std::vector<std::string>{"account.json", "key"}));
+    EXPECT_FALSE(log.contains("failed")) << "a file already there is not a failure";
+
+    EXPECT_FALSE(engine::createFileAtomically(m_dir / "no/folder/key", "x", 1));
+    EXPECT_TRUE(log.contains("no/folder/key"));
+}
+
 TEST_F(AtomicWriteTest, RemoveFileAndCreateDirectory) {
     EXPECT_TRUE(m_files->removeFile(m_target));
     EXPECT_FALSE(m_files->removeFile(m_target));
