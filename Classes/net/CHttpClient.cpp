@@ -213,7 +213,9 @@ TransferResult processHttpResponse(const TransferJob& job, std::atomic<bool>& ca
         result.succeed = true;
     }
     result.body = body.take();
-    if (!job.cookieFile.empty()) sharedCookieJar().save(curl.get(), job.cookieFile);
+    // A client that has gone set `cancel` before letting go of the jar's file: a transfer that
+    // attached after that (and took the file again) must not write it either.
+    if (!job.cookieFile.empty() && !cancel.load()) sharedCookieJar().save(curl.get(), job.cookieFile);
     return result;
 }
 
@@ -309,9 +311,10 @@ struct CHttpClient::Core : std::enable_shared_from_this<CHttpClient::Core> {
             requestQueue.clear();
             responseQueue.clear();
         }
-        cancel.store(true);
         // Transfers still running write no cookies once the client has gone: its folder may be
-        // going too (the app ending, or a test's folder), and nobody hears their answers.
+        // going too (the app ending, or a test's folder), and nobody hears their answers. The flag
+        // comes first: a save that passed it before ends inside `forget`, and none starts after.
+        cancel.store(true);
         sharedCookieJar().forget();
         requestAdded.notify_all();
         for (auto& entry : pending) entry.second->release();
