@@ -6,6 +6,7 @@
 #include "engine/anim/armature.h"
 #include "engine/anim/armature_data_manager.h"
 #include "engine/anim/particle_system.h"
+#include "engine/render/image_codecs.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
 #include "engine/scenefile/field_values.h"
@@ -236,8 +237,14 @@ Node* makeTextAtlas(FieldReader& f, Context&) {
     auto* t = ui::TextAtlas::create();
     Size item;
     const std::string charMap = text(f, "charMap");
-    if (f.require("charMap") && f.require("itemSize") && readSize(f, "itemSize", item))
-        t->setProperty(text(f, "text"), charMap, int(item.width), int(item.height), text(f, "startChar"));
+    if (!f.require("charMap") || !f.require("itemSize") || !readSize(f, "itemSize", item)) return t;
+    // A cell is a part of the atlas picture; one larger than any picture is no cell (and would not
+    // fit the cell's whole points).
+    if (item.width > codecs::kMaxImageSide || item.height > codecs::kMaxImageSide) {
+        f.fail("itemSize", "a cell larger than a picture");
+        return t;
+    }
+    t->setProperty(text(f, "text"), charMap, int(item.width), int(item.height), text(f, "startChar"));
     return t;
 }
 

@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "root.hAlign: \"middle\" is not one of"},
         BadScene{R"({"root": {"kind": "Node", "visible": 1}})", "root.visible: not true or false"},
         BadScene{R"({"root": {"kind": "TextAtlas", "text": "1"}})", "root.charMap: missing"},
+        BadScene{R"({"root": {"kind": "TextAtlas", "charMap": "a.png", "itemSize": [7.8e16, 10]}})",
+                 "root.itemSize: a cell larger than a picture"},
         BadScene{R"({"root": {"kind": "SceneFile", "file": "bad.csb"}})", "nested too deep"}));
 
 TEST_F(SceneFileTest, MissingPicturesLeaveEmptyNodesInAValidFile) {
