@@ -30,7 +30,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTutorialTag = 1988;
 constexpr int kModalZ = 10;
 constexpr int kLastLevel = 250;
 constexpr int kHighestValidScore = 30000;

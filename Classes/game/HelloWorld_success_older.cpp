@@ -29,7 +29,6 @@ using namespace engine;
 namespace {
 
 constexpr int kLastLevel = 250;
-constexpr int kTutorialTag = 1988;
 constexpr int kShipLayerZ = 12;
 constexpr int kSignZ = 2;
 constexpr int kFirstSignTag = 777;

@@ -24,6 +24,7 @@
 class TerrainSprite : public engine::Node {
   public:
     ~TerrainSprite() override;
+    using engine::Node::init;
 
     // Keeps `points`, sets the texture and the program up and builds the strip; false when the
     // texture is missing, a shader file cannot be read or the strip cannot be built.

@@ -61,7 +61,7 @@ class UrlSprite : public engine::Node, public INetworkObserver {
     std::string m_sLocalPath;
     engine::Sprite* m_pHeadSprite = nullptr;
     engine::Size m_size;
-    bool m_bFlag;
+    [[maybe_unused]] bool m_bFlag;  // kept as given; nothing reads it
     Cache m_eCache;
     // Null unless a download was requested.
     engine::LayerColor* m_pLoadingLayer = nullptr;

@@ -19,7 +19,7 @@ namespace {
 
 const char* const kChapterTable = "levels/endless_mod.csv";
 constexpr int kLevelCount = 250;
-constexpr int kColId = 0;
+// Column 0 holds the row's id, which nothing reads: the rows are taken in their order.
 constexpr int kColCount = 1;
 constexpr int kColFirst = 2;
 constexpr int kColLast = 3;

@@ -150,14 +150,13 @@ bool jpegSize(const unsigned char* data, size_t size, PictureSize& out) {
     return false;
 }
 
-bool decodeJpeg(const unsigned char* data, size_t size, std::vector<uint8_t>& rgba, PictureSize& out) {
-    PictureSize picture;
-    if (!jpegSize(data, size, picture)) {
-        log("Image: bad JPEG data (no acceptable frame header)");
-        return false;
-    }
-    // Everything the decoder touches lives outside the jump's reach and is sized before it starts.
-    std::vector<uint8_t> pixels(size_t(picture.width) * size_t(picture.height) * 4);
+namespace {
+
+// Decodes into `pixels`, sized for `picture` by the caller. The decoder's errors jump back here, so
+// this frame holds nothing but plain values and the decoder's own state: no object that a jump
+// could leave half-made.
+__attribute__((noinline)) bool runJpegDecoder(const unsigned char* data, size_t size,
+                                              const PictureSize& picture, uint8_t* pixels) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -181,11 +180,24 @@ bool decodeJpeg(const unsigned char* data, size_t size, std::vector<uint8_t>& rg
     }
     const size_t stride = size_t(picture.width) * 4;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = pixels.data() + size_t(info.output_scanline) * stride;
+        JSAMPROW row = pixels + size_t(info.output_scanline) * stride;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+bool decodeJpeg(const unsigned char* data, size_t size, std::vector<uint8_t>& rgba, PictureSize& out) {
+    PictureSize picture;
+    if (!jpegSize(data, size, picture)) {
+        log("Image: bad JPEG data (no acceptable frame header)");
+        return false;
+    }
+    std::vector<uint8_t> pixels(size_t(picture.width) * size_t(picture.height) * 4);
+    if (!runJpegDecoder(data, size, picture, pixels.data())) return false;
     rgba.swap(pixels);
     out = picture;
     return true;

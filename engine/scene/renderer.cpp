@@ -38,7 +38,7 @@ inline void Renderer::record(const Node* node, std::string_view kind, size_t ver
     const float globalZ = node ? node->getGlobalZOrder() : 0.f;
     if (globalZ < m_lastZ) m_inZOrder = false;
     m_lastZ = globalZ;
-    if (m_commands.size() == m_commands.capacity()) [[unlikely]]
+    if (__builtin_expect(m_commands.size() == m_commands.capacity(), 0))
         return recordGrowing(node, kind, vertices, globalZ, transform, gpu);
     m_commands.emplace_back(node, kind, vertices, globalZ, m_order, transform, gpu, m_time);
 }
