@@ -88,10 +88,6 @@ void syncDirectory(const std::string& directory) {
     if (dir.valid()) ::fsync(dir.get());
 }
 
-}  // namespace
-
-namespace {
-
 enum class Placing { Replace, OnlyIfMissing };
 
 // Writes a flushed temporary beside `path` and puts it in place: renamed over the target, or linked
