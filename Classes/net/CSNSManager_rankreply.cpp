@@ -63,11 +63,12 @@ void CSNSManager::OnMyRankReply(int id, const rapidjson::Value& status) {
 bool CSNSManager::OnRankDataParse(int id, const rapidjson::Value& reply) {
     const bool arcade = id == kActionArcadePage;
     const int mode = arcade ? intOf(reply, "modal") : 0;
-    const int i = arcade ? 0 : intOf(reply, "level") - 1;
-    if (!arcade && (i < 0 || i >= CUser::kLevels)) {
-        log("CSNSManager::OnRankDataParse: the page of action %d names level %d, outside 1..250", id, i + 1);
+    const int level = arcade ? 1 : intOf(reply, "level");
+    if (level < 1 || level > CUser::kLevels) {
+        log("CSNSManager::OnRankDataParse: the page of action %d names level %d, outside 1..250", id, level);
         return false;
     }
+    const int i = level - 1;
     std::string key = arcade ? formatString("modal%d", mode) : std::to_string(i);
     const bool paged = id == kActionLevelPage || arcade;
     const int maxRank = paged ? json_members::intOrTextOf(reply, "maxsort") : 0;

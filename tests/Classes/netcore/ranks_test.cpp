@@ -119,16 +119,21 @@ TEST_F(Ranks, AnUploadForgetsTheOwnRankSoTheNextQueryAsksAgain) {
 
 TEST_F(Ranks, APageOfALevelOutsideTheTableChangesNothingAndFails) {
     sns()->setIsFBLogined(false);
-    reply(kLevelPagePath,
-          R"({"errcode":0,"level":251,"maxsort":3,"status":[{"uuid":9,"score":5,"sort":1}]})");
-    sns()->ActionQueryWorldRankTop(3, 3);
-    ASSERT_TRUE(heard(1));
-    EXPECT_FALSE(m_recorder.last().success);
-    EXPECT_EQ(m_recorder.last().errcode, -1);
-    EXPECT_TRUE(sns()->GetVECUIDByKey("2").empty());
-    EXPECT_EQ(sns()->m_mapRankUIDs.count("250"), 0u);
-    EXPECT_TRUE(sns()->m_mapRankSize.empty());
-    EXPECT_EQ(sns()->m_mapUsers.size(), 0u);
+    // The lowest int is there because the level is turned into an index by taking one off.
+    for (const char* level : {"251", "0", "-2147483648"}) {
+        m_recorder.heard.clear();
+        reply(kLevelPagePath, std::string(R"({"errcode":0,"level":)") + level +
+                                  R"(,"maxsort":3,"status":[{"uuid":9,"score":5,"sort":1}]})");
+        sns()->ActionQueryWorldRankTop(3, 3);
+        ASSERT_TRUE(heard(1)) << level;
+        EXPECT_FALSE(m_recorder.last().success) << level;
+        EXPECT_EQ(m_recorder.last().errcode, -1) << level;
+        EXPECT_TRUE(sns()->GetVECUIDByKey("2").empty()) << level;
+        EXPECT_EQ(sns()->m_mapRankUIDs.count("250"), 0u) << level;
+        EXPECT_EQ(sns()->m_mapRankUIDs.count("-1"), 0u) << level;
+        EXPECT_TRUE(sns()->m_mapRankSize.empty()) << level;
+        EXPECT_EQ(sns()->m_mapUsers.size(), 0u) << level;
+    }
 }
 
 TEST_F(Ranks, TheOwnRankReplyMovesTheCopyOnlyTowardAConfirmedRank) {
