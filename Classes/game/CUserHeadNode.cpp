@@ -161,7 +161,7 @@ Node* CUserHeadNode::CreateUserPicture(CUser* user, float side, bool builtInForS
 
 Sprite* CUserHeadNode::BuiltInHead(int headId, float width) {
     // An id outside the sheet shows its nearest head.
-    const int head = std::clamp(headId + 1, 1, kBuiltInHeads);
+    const int head = std::clamp(headId, 0, kBuiltInHeads - 1) + 1;
     SpriteFrame* frame =
         SpriteFrameCache::getInstance()->getSpriteFrameByName(formatString("sns_head%d.png", head));
     Sprite* sprite = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;

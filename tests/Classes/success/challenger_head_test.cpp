@@ -4,6 +4,8 @@
 // stage is won.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/anim/armature.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame.h"
@@ -174,8 +176,10 @@ TEST_F(ChallengerHead, APictureOfTheFacebookIdOrNoneForAMalformedId) {
     user->m_i64Id = 123456789012;
     EXPECT_NE(dynamic_cast<UrlSprite*>(CUserHeadNode::CreateUserPicture(user, 110)), nullptr);
     EXPECT_EQ(user->m_sImg, CSNSManager::GetPhotoUrlBy64ID(123456789012));
-    EXPECT_NE(CUserHeadNode::BuiltInHead(-5, 110), nullptr)
-        << "a head id below the sheet shows its first head";
+    // Head ids come from service replies: any int names a head of the sheet.
+    for (int head : {-5, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_NE(CUserHeadNode::BuiltInHead(head, 110), nullptr) << head;
+    }
 }
 
 TEST_F(ChallengerHead, AHeadEndedBeforeItsAnswerHearsNothingMore) {
