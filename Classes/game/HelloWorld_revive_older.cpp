@@ -18,6 +18,7 @@
 #include "game/CreatureNodes.h"
 #include "game/HelloWorld.h"
 #include "resources/CConfig.h"
+#include "ui/CStartLayer.h"
 #include "ui/UILoadingScene.h"
 
 using namespace engine;
@@ -87,7 +88,12 @@ void HelloWorld::OnBtnClick(Ref* sender) {
         case 1050:
             blockTouches(0);
             GameApplication::uMengSend(6, 0, 0, formatString("level_%d", arcade ? 0 : m_iLevelId));
-            leaveToMap();
+            if (config->m_bReplayFromMenu) {
+                config->m_bReplayFromMenu = false;
+                fadeOutOfLevel(CStartLayer::createScene());
+            } else {
+                leaveToMap();
+            }
             break;
         case 1051:
             m_bReviveVideo = false;

@@ -213,7 +213,8 @@ class CConfig : public engine::Layer {
     // Highest level whose button the level map has shown unlocked in this run; only ever raised by
     // the map.
     int m_iMaxOfferedLevel = 0;
-    // The top bar's replay started the game scene: its pause menu's home button goes to the title.
+    // The top bar's replay started the game scene: the older revive popup's give-up button then goes
+    // to the title (and clears it).
     bool m_bReplayFromMenu = false;
     // Levels that have a time limit.
     std::vector<int> m_vTimedLevels;

@@ -6,6 +6,7 @@
 #include "engine/storage/user_default.h"
 #include "engine/ui/text.h"
 #include "tests/Classes/fail/fail_fixture.h"
+#include "ui/CStartLayer.h"
 
 namespace {
 
@@ -155,6 +156,36 @@ TEST_F(Revive, TheOlderCoinRevivalOffersAPanelWhenCoinsAreShortAndATapBringsTheP
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("bestjinbi", 0), 500);
     EXPECT_EQ(layer->getChildByName("UnityBtn"), nullptr);
 }
+
+// The older popup's give-up: back to the level map, or to the title when the top bar's replay
+// started this game.
+struct GiveUpCase {
+    bool replayFromMenu;
+    bool toTitle;
+};
+
+class OlderGiveUp : public Revive, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(OlderGiveUp, LeavesForTheTitleOnlyAfterTheTopBarsReplay) {
+    const GiveUpCase& c = GetParam();
+    HelloWorld* layer = failWithVideo();
+    config()->m_bReplayFromMenu = c.replayFromMenu;
+    Node* button = Node::create();
+    button->setTag(1050);
+    layer->OnBtnClick(button);
+    EXPECT_FALSE(config()->m_bReplayFromMenu);
+    EXPECT_EQ(failEvents(2), 1);
+    harness().advance(1.1f);
+    engine::Scene* now = director()->getRunningScene();
+    ASSERT_TRUE(now && !now->getChildren().empty());
+    EXPECT_EQ(dynamic_cast<CStartLayer*>(now->getChildren().front()) != nullptr, c.toTitle);
+    if (!c.toTitle) {
+        EXPECT_EQ(loadingTarget(), SCENE_SELECTLEVEL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OlderGiveUp,
+                         ::testing::Values(GiveUpCase{false, false}, GiveUpCase{true, true}));
 
 class VideoBonus : public FailTest {
   protected:
