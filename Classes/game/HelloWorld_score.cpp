@@ -2,6 +2,7 @@
 // top of the play field and the win test 0.8 s later; and the switch of the level countdown.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "SoundManager.h"
 #include "engine/actions/instant_actions.h"
@@ -136,13 +137,18 @@ void HelloWorld::PicDropDownAvtion(Node* node) {
         m_pDownNode1->setVisible(false);
         m_pDownNode1->runAction(RemoveSelf::create());
     }
-    node->runAction(Sequence::create(CallFuncN::create([this](Node* falling) {
+    // The cut that moves the tutorial on is counted by the tutorial itself, when its last spotlight
+    // closes; by the time this settle would count it, the tutorial is a step further.
+    const auto tutorialCounts = std::make_shared<bool>(false);
+    node->runAction(Sequence::create(CallFuncN::create([this, tutorialCounts](Node* falling) {
                                          falling->setVisible(false);
-                                         if (m_iLevelId == 1 && m_iFreshStep == 2) NewLeaderHelp(falling);
+                                         if (m_iLevelId != 1 || m_iFreshStep != 2) return;
+                                         *tutorialCounts = true;
+                                         NewLeaderHelp(falling);
                                      }),
-                                     DelayTime::create(kSettleSeconds), CallFunc::create([this] {
-                                         // At that step the tutorial counts the progress itself.
-                                         if (m_iLevelId != 1 || m_iFreshStep != 2) updateProgress();
+                                     DelayTime::create(kSettleSeconds),
+                                     CallFunc::create([this, tutorialCounts] {
+                                         if (!*tutorialCounts) updateProgress();
                                      }),
                                      RemoveSelf::create()));
 

@@ -157,6 +157,27 @@ TEST_F(Score, TheFirstLevelIsWonAtFortyFivePercentWhateverItsTable) {
     EXPECT_EQ(m_layer->m_pLbProgress->getString(), "100");
 }
 
+TEST_F(Score, TheTutorialsFirstCutIsCountedOnlyWhenItsLastSpotlightCloses) {
+    m_layer = start(1);
+    tapSpotlightAway();
+    m_creature = addCreature(m_layer, Vec2(500, 600));
+    drag({Vec2(60, 510), Vec2(580, 510)});
+    harness().advance(1.0f);
+    ASSERT_EQ(m_layer->m_iFreshStep, 3) << "the fallen piece moved the tutorial on";
+    EXPECT_EQ(played("sound/game_score.mp3"), 0) << "the tutorial counts this cut itself";
+    EXPECT_FLOAT_EQ(m_layer->m_pProgressRing->getPercentage(), 0);
+
+    tapSpotlightAway();
+    EXPECT_EQ(played("sound/game_score.mp3"), 1);
+    EXPECT_GT(m_layer->m_iProgress, 0);
+    EXPECT_FLOAT_EQ(m_layer->m_pProgressRing->getPercentage(), static_cast<float>(m_layer->m_iProgress));
+
+    // Later cuts count themselves again, 0.8 s after they settle.
+    cutAt(200);
+    harness().advance(1.0f);
+    EXPECT_EQ(played("sound/game_score.mp3"), 2);
+}
+
 TEST_F(Score, AGoalOfTheWholePlateOrAPlateWithoutAreaCountsNoNonsense) {
     square();
     config()->m_fLevelGoal = 1.0f;
