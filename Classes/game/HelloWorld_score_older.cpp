@@ -67,7 +67,8 @@ void HelloWorld::TimeShow(float /*dt*/) {
     SoundManager* sound = SoundManager::sharedSoundManager();
     sound->PauseMusic();
     sound->PlayEffect("sound/fail.mp3");
-    GameApplication::uMengSend(6, 0, 0, formatString("level_%d", m_iLevelId));
+    const bool arcade = CConfig::GetInstance()->m_iGameMode == ENM_MODE_ARCADE;
+    GameApplication::uMengSend(6, 0, 0, formatString("level_%d", arcade ? 0 : m_iLevelId));
     if (Sprite* failed = Sprite::createWithSpriteFrameName("levelfailed.png")) {
         const Size window = Director::getInstance()->getWinSize();
         failed->setPosition(Vec2(window.width / 2, window.height / 2));

@@ -123,4 +123,20 @@ TEST_F(OlderCountdown, RunningOutFadesToTheFailureScreen) {
     EXPECT_TRUE(dynamic_cast<CGameFail*>(now->getChildren().front()));
 }
 
+TEST_F(OlderCountdown, RunningOutReportsTheFailedLevelOrInArcadePlayLevelZero) {
+    const struct {
+        ENMGameMode mode;
+        const char* sent;
+    } cases[] = {{ENM_MODE_CLASSIC, "failLevel(\"level_12\")"}, {ENM_MODE_ARCADE, "failLevel(\"level_0\")"}};
+    for (const auto& c : cases) {
+        HelloWorld* layer = startLevel(12);
+        ASSERT_TRUE(layer);
+        config()->m_iGameMode = c.mode;
+        layer->m_iTimeLeft = 1;
+        layer->TimeAdd();
+        harness().advance(1.1f);
+        EXPECT_EQ(sentCount(c.sent), 1) << c.sent;
+    }
+}
+
 }  // namespace
