@@ -22,6 +22,8 @@
 //   CConfig::m_iMaxOfferedLevel only ever rises.
 // - The head-up display and the observers are made once per map, however often it enters.
 // - At most one out-of-lives dialog is open.
+// - A login while a prepare panel is open rebuilds the map at the account's progress but leaves the
+//   panel's level the one "go" starts, as long as the account has reached it.
 //
 // The class spans one file per behaviour: CSelectLevel.cpp (creation, lifecycle, the map build and
 // touches), CSelectLevel_pages.cpp (page pictures and streaming), CSelectLevel_nodes.cpp (level
@@ -63,6 +65,8 @@ class CSelectLevel : public CBaseLayer, public INetworkObserver {
     static constexpr int kAvatarTag = 1311;
     // Height of a page.
     static constexpr int kPageHeight = 960;
+    // Name of the prepare panel's modal layer on the map (and of its sliding holder).
+    static constexpr const char* kPanelName = "xuanguan";
 
     // A new scene holding one new level map.
     static engine::Scene* createScene();

@@ -89,9 +89,14 @@ void CSelectLevel::onBtnBackClick(Ref* sender) {
 void CSelectLevel::OnUserChange(Ref* /*object*/) {
     CSNSManager* sns = CSNSManager::GetInstance();
     if (sns->getIsFBLogined()) {
+        CConfig* config = CConfig::GetInstance();
+        const int offered = config->m_iCurrentLevel;
         m_iMaxLevel = std::min(CUser::kLevels, sns->GetMySelf()->m_iMaxLevel + 1);
-        CConfig::GetInstance()->m_iCurrentLevel = m_iMaxLevel;
+        config->m_iCurrentLevel = m_iMaxLevel;
         BigMap();
+        // A login from the rank board of an open prepare panel: "go" must still start the level the
+        // panel shows, while the account has reached it.
+        if (getChildByName(kPanelName) && offered <= m_iMaxLevel) config->m_iCurrentLevel = offered;
     }
     UpdateView();
 }

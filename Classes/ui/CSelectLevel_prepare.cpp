@@ -32,7 +32,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kPanelName = "xuanguan";
 constexpr const char* kLifeDialogName = "UILifeValueTipDialogLayer";
 constexpr int kPanelZ = 10;
 constexpr int kRateZ = 20;
@@ -66,8 +65,8 @@ void fillPanel(Node* panel, int level) {
 }
 
 Node* openPanel(Node* map) {
-    Node* modal = map->getChildByName(kPanelName);
-    Node* holder = modal ? modal->getChildByName(kPanelName) : nullptr;
+    Node* modal = map->getChildByName(CSelectLevel::kPanelName);
+    Node* holder = modal ? modal->getChildByName(CSelectLevel::kPanelName) : nullptr;
     return holder ? holder->getChildByName("prepare") : nullptr;
 }
 }  // namespace

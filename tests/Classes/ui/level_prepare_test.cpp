@@ -4,6 +4,7 @@
 
 #include "CLifeValueManager.h"
 #include "CSwallowTouchLayer.h"
+#include "engine/input/notification_center.h"
 #include "engine/scene/transition.h"
 #include "engine/scenefile/scene_file_loader.h"
 #include "engine/storage/user_default.h"
@@ -167,6 +168,26 @@ TEST_F(PreparePanel, GoWithoutLivesOpensOneOutOfLivesDialogAndSpendsNothing) {
     EXPECT_FALSE(map->m_bGameStarting);
     EXPECT_NE(panel(map), nullptr) << "the panel stays";
     EXPECT_EQ(director()->getRunningScene(), map->getScene());
+}
+
+TEST_F(PreparePanel, ALoginFromItsRankBoardRebuildsTheMapButGoStillStartsTheLevelItShows) {
+    scored(12);
+    config()->m_iCurrentLevel = 1;
+    CSelectLevel* map = enter();
+    open(map, 5);
+    // The board's login ends with the account's progress and tells the screens.
+    scored(30);
+    CSNSManager::GetInstance()->setIsFBLogined(true);
+    engine::NotificationCenter::getInstance()->postNotification("sns_user_change");
+    EXPECT_EQ(map->m_iMaxLevel, 31) << "the map stands at the account's progress";
+    ASSERT_NE(panel(map), nullptr);
+    EXPECT_EQ(dynamic_cast<engine::ui::LabelWidget*>(part(map, "level"))->getString(), "5");
+    EXPECT_EQ(config()->m_iCurrentLevel, 5);
+    tapPart(map, "go");
+    harness().advance(2.1f);
+    EXPECT_NE(dynamic_cast<engine::TransitionFade*>(director()->getRunningScene()), nullptr)
+        << "on the way to the game";
+    EXPECT_EQ(config()->m_iCurrentLevel, 5) << "the game is built for the level the panel offered";
 }
 
 TEST_F(PreparePanel, AButtonWithoutALevelNumberIsIgnored) {
