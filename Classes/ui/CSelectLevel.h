@@ -111,7 +111,7 @@ class CSelectLevel : public CBaseLayer, public INetworkObserver {
     void ScheduleLater(int page);
     // The loading banner at the top (true) or bottom edge.
     void ShowLoadingPic(bool upwards);
-    // Removes `node` and lets the player scroll again.
+    // Removes `node` (may be null) and lets the player scroll again.
     void removeChildOfNode(engine::Node* node);
     // Adds (true) or removes the transparent touch blocker "pingbi".
     void AddTouchEnableLayer(bool block);

@@ -101,7 +101,8 @@ void CSelectLevel::ScheduleLater(int page) {
                                    for (int n = page; n != page + 3 * step; n += step) {
                                        if (n >= 1 && n <= kPages) seleOneBackPic(Vec2(0, PageBottom(n)), n);
                                    }
-                                   if (Node* banner = getChildByName(kBannerName)) removeChildOfNode(banner);
+                                   // Without its picture there is no banner, but the step ends all the same.
+                                   removeChildOfNode(getChildByName(kBannerName));
                                })));
     m_iCurPage = page;
 }

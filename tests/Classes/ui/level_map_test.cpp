@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "CSwallowTouchLayer.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/file_utils.h"
 #include "tests/Classes/ui/level_map_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -141,6 +144,36 @@ TEST_F(LevelMap, ScrollingDownFromTheTopLoadsThreePagesUnderTheBottomBanner) {
     for (int page : {16, 17, 18}) EXPECT_TRUE(loaded(map, page)) << page;
     EXPECT_FALSE(loaded(map, 15));
     EXPECT_EQ(map->m_iCurPage, 18);
+}
+
+TEST_F(LevelMap, AStreamingStepEndsEvenWithoutItsBannerPicture) {
+    // The shipped content but for the banner's picture.
+    namespace fs = std::filesystem;
+    testing_support::TempDir content;
+    const fs::path shipped(PLATECUT_RESOURCES);
+    const fs::path root(content.path());
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "LevelMap")
+            fs::create_symlink(entry.path(), root / entry.path().filename());
+    }
+    fs::create_directory(root / "LevelMap");
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "LevelMap")) {
+        if (entry.path().filename() != "sele_loading.png")
+            fs::create_symlink(entry.path(), root / "LevelMap" / entry.path().filename());
+    }
+    engine::FileUtils::getInstance()->setSearchPaths({content.path()});
+
+    config()->m_iCurrentLevel = 1;
+    CSelectLevel* map = enter();
+    ASSERT_TRUE(dragUntil(700, 8, [&] { return map->getChildByName("pingbi") != nullptr; }));
+    EXPECT_EQ(map->getChildByName("sele_loading"), nullptr);
+    harness().advance(0.12f);
+    for (int page : {4, 5, 6}) EXPECT_TRUE(loaded(map, page)) << page;
+    EXPECT_EQ(map->getChildByName("pingbi"), nullptr) << "taps reach the map again";
+    EXPECT_TRUE(map->m_pScrollView->isTouchEnabled());
+    EXPECT_FALSE(map->m_pScrollView->isPaused());
+    EXPECT_TRUE(
+        director()->getScheduler()->isScheduled(schedule_selector(CSelectLevel::ScheduleScrollOffSet), map));
 }
 
 TEST_F(LevelMap, TheWatcherStopsOnceEveryPageIsOnTheMap) {
