@@ -28,6 +28,11 @@ void CutNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     m_pRenderer = nullptr;
 }
 
+bool CutNode::clipContainsWorldPoint(const Vec2& worldPoint) const {
+    const Node* parent = getParent();
+    return m_clipRect.containsPoint(parent ? parent->convertToNodeSpace(worldPoint) : worldPoint);
+}
+
 void CutNode::onBeforeVisitScissor() {
     if (m_pRenderer) m_pRenderer->beginScissor(this, m_parentToWorld.apply(m_clipRect));
 }

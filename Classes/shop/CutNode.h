@@ -2,13 +2,14 @@
 // CutNode: a node that draws its subtree only inside a clip rectangle (a scissor clip). The
 // rectangle is given in the coordinates of the node's parent, so it stays put while the node itself
 // moves (a list scrolling under a fixed window) and follows every transform above it (a scaled or
-// moved screen).
+// moved screen). Widgets below it take touches only inside the rectangle, where they are drawn.
 
 #include "engine/base/geometry.h"
 #include "engine/render/custom_command.h"
 #include "engine/scene/node.h"
+#include "engine/ui/widget.h"
 
-class CutNode : public engine::Node {
+class CutNode : public engine::Node, public engine::ui::ClippingArea {
   public:
     // A new node with an empty clip rectangle, or null.
     static CutNode* create();
@@ -25,6 +26,11 @@ class CutNode : public engine::Node {
     // The clip rectangle, in the parent's coordinates.
     void setClipRect(const engine::Rect& rect) { m_clipRect = rect; }
     const engine::Rect& getClipRect() const { return m_clipRect; }
+
+    // Always on: the subtree is drawn inside the rectangle only.
+    bool clipsDescendants() const override { return true; }
+    // Whether `worldPoint` lies in the clip rectangle.
+    bool clipContainsWorldPoint(const engine::Vec2& worldPoint) const override;
 
     std::string getDescription() const override { return "CutNode"; }
 

@@ -185,6 +185,32 @@ TEST_F(CoinShop, TheClipWindowFollowsTheShopsScaleAndStaysWhileTheListScrolls) {
     EXPECT_LT(slotAt, off);
 }
 
+// A slot scrolled out of the window is not drawn, so its buy button must not take the tap either:
+// the player would spend coins by touching the board around the window.
+TEST_F(CoinShop, ABuyButtonScrolledOutOfTheWindowTakesNoTap) {
+    setPlayer(50);
+    config()->m_iJinbiNum = 20000;
+    ShopMall* shop = open();
+    engine::ui::Button* saw = buyButton(shop, 0);
+    const auto sawAt = [&] { return saw->getParent()->convertToWorldSpace(saw->getPosition()); };
+    const engine::Rect clip = shop->m_pList->getClipRect();
+    const engine::Rect window(shop->m_pRoot->convertToWorldSpace(clip.origin),
+                              engine::Size(clip.size.width * shop->m_pRoot->getScaleX(),
+                                           clip.size.height * shop->m_pRoot->getScaleY()));
+    harness().tap(sawAt());
+    EXPECT_EQ(config()->m_iJinbiNum, 14000) << "inside the window the tap buys";
+
+    shop->m_pList->setPositionY(shop->m_ptListLimit.y);
+    harness().frame();
+    const Vec2 above = sawAt();
+    ASSERT_GT(above.y - saw->getContentSize().height / 2, window.getMaxY()) << "wholly above the window";
+    ASSERT_LT(above.y, 960) << "still on the screen";
+    harness().tap(above);
+    EXPECT_EQ(config()->m_iJinbiNum, 14000);
+    EXPECT_EQ(config()->m_vPropNum[0], 3);
+    EXPECT_EQ(m_goldChanges, 1);
+}
+
 TEST_F(CoinShop, TenLivesFromTheStoreAreGrantedWithOrWithoutAnOpenShop) {
     CLifeValueManager* lives = CLifeValueManager::getInstance();
     lives->m_iCurLifeValue = 15;
