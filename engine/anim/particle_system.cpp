@@ -81,6 +81,14 @@ Color4F lerp(const Color4F& from, const Color4F& to, float t) {
     return Color4F(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                    from.a + (to.a - from.a) * t);
 }
+// Designers name the picture beside the particle file; content that names it from the resource
+// root is found too.
+std::string pictureBeside(const std::string& file, const std::string& picture) {
+    const size_t slash = file.rfind('/');
+    if (picture.empty() || slash == std::string::npos) return picture;
+    const std::string beside = file.substr(0, slash + 1) + picture;
+    return FileUtils::getInstance()->isFileExist(beside) ? beside : picture;
+}
 }  // namespace
 
 int ParticleSystem::boundedTotal(int total) {
@@ -135,6 +143,7 @@ bool ParticleSystem::initWithFile(const std::string& file) {
         log("ParticleSystem: cannot load \"%s\": %s", file.c_str(), error.c_str());
         return false;
     }
+    m_textureFile = pictureBeside(file, m_textureFile);
     m_file = file;
     return true;
 }

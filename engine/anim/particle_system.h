@@ -16,7 +16,8 @@
 //   long the system emits, -1 for ever (default); "particleLifespan" is each particle's life in
 //   seconds (default 1); "emissionRate" is particles per second (default maxParticles / lifespan);
 //   colours are 0..1 (default white, finishing transparent); sizes in points, a finish size of -1
-//   keeping the start size; "positionType" is 0 free, 1 relative, 2 grouped (default 0).
+//   keeping the start size; "positionType" is 0 free, 1 relative, 2 grouped (default 0);
+//   "textureFileName" is looked for beside the file first, then as named.
 // - Motion (ParticleMotion below): "emitterType" 0 (gravity: "angle" in degrees counter-clockwise
 //   from +x, "speed", "gravityx"/"gravityy", "radialAcceleration", "tangentialAcceleration") or 1
 //   (radius: "maxRadius" at birth going to "minRadius" at death, turning "rotatePerSecond" degrees a
@@ -139,7 +140,7 @@ class ParticleSystem : public Node {
     PositionType getPositionType() const { return m_positionType; }
     void setAutoRemoveOnFinish(bool autoRemove) { m_autoRemove = autoRemove; }
     bool isAutoRemoveOnFinish() const { return m_autoRemove; }
-    // The picture the file names ("" for none).
+    // The picture the file names ("" for none): beside the file when it is there, else as named.
     const std::string& getTextureFile() const { return m_textureFile; }
     // The file the system was made from ("" for none).
     const std::string& getFile() const { return m_file; }

@@ -117,6 +117,31 @@ TEST_F(ParticleTest, MissingAndMalformedFilesGiveNull) {
     EXPECT_TRUE(harness().log().contains("not JSON"));
 }
 
+// Particle designers name the picture next to the file; content that names it from the resource
+// root still finds it, and a picture the file's folder lacks is looked up as named.
+TEST_F(ParticleTest, ThePictureIsLookedUpInTheFilesFolderFirst) {
+    harness().resources().write("fx/smoke.png", "picture");
+    harness().resources().write("fx/twice/fx/smoke.png", "picture");
+    struct Case {
+        const char* file;
+        const char* named;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"fx/beside.plist", "smoke.png", "fx/smoke.png"},
+        {"fx/rooted.plist", "fx/smoke.png", "fx/smoke.png"},
+        {"fx/twice/nested.plist", "fx/smoke.png", "fx/twice/fx/smoke.png"},
+        {"fx/elsewhere.plist", "ui_res/stareff.png", "ui_res/stareff.png"},
+        {"top.plist", "smoke.png", "smoke.png"},
+    };
+    for (const Case& c : cases) {
+        harness().resources().write(c.file, std::string(R"({"textureFileName": ")") + c.named + "\"}");
+        ParticleSystemQuad* p = ParticleSystemQuad::create(c.file);
+        ASSERT_NE(p, nullptr) << c.file;
+        EXPECT_EQ(p->getTextureFile(), c.found) << c.file;
+    }
+}
+
 // Systems made again and again from one file share its parse until the file is rewritten, even to
 // the same size at once, or taken away.
 TEST_F(ParticleTest, AFileIsReadAgainOnceItChanges) {
