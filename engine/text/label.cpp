@@ -92,12 +92,10 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
         return nullptr;
     }
     Label* label = create();
-    label->m_type = LabelType::BMFONT;
-    label->m_bmFont = std::move(font);
-    label->m_bmFontPath = fntFile;
     label->m_hAlignment = hAlignment;
     label->m_maxLineWidth = maxLineWidth;
-    label->setString(text);
+    label->m_text = text;
+    label->useBMFont(std::move(font), fntFile);
     return label;
 }
 
@@ -143,11 +141,20 @@ void Label::setTTFConfig(const TTFConfig& config) {
 bool Label::setBMFontFilePath(const std::string& fntFile) {
     auto font = BMFontConfiguration::load(fntFile);
     if (!font) return false;
+    useBMFont(std::move(font), fntFile);
+    return true;
+}
+
+void Label::useBMFont(std::shared_ptr<const BMFontConfiguration> font, const std::string& fntFile) {
     m_type = LabelType::BMFONT;
     m_bmFont = std::move(font);
     m_bmFontPath = fntFile;
+    // Loading the font logged a missing page; the label then lays out and draws nothing.
+    const std::string page = m_bmFont->pages.empty() ? "" : m_bmFont->pages.front();
+    m_bmFontPage = !page.empty() && FileUtils::getInstance()->isFileExist(page)
+                       ? TextureCache::getInstance()->addImage(page)
+                       : nullptr;
     relayout();
-    return true;
 }
 
 bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startChar) {
@@ -394,7 +401,8 @@ int Label::haloRadius() const {
 
 void Label::updatePicture() {
     m_pictureStale = false;
-    const int width = int(std::ceil(getContentSize().width)), height = int(std::ceil(getContentSize().height));
+    const int width = int(std::ceil(getContentSize().width)),
+              height = int(std::ceil(getContentSize().height));
     const std::string font = m_type == LabelType::TTF ? m_ttfConfig.fontFilePath : "";
     std::vector<uint8_t> pixels = ttf::rasterize(font, m_ttfConfig.fontSize, m_letters, width, height);
     if (pixels.empty()) {
@@ -434,11 +442,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             const float u = getContentSize().width / float(m_picture->getPixelsWide());
             const float v = getContentSize().height / rows;
             const float haloTop = std::ceil(getContentSize().height + 1) / rows;
-            const Color3B tint = getDisplayedColor();
             auto quad = [&](const Vec2& offset, const Color4B& colour, float top) {
-                const Color4F c(colour.r / 255.f * tint.r / 255.f, colour.g / 255.f * tint.g / 255.f,
-                                colour.b / 255.f * tint.b / 255.f, colour.a / 255.f);
-                const Color4B shown = premultiplied(c, getDisplayedOpacity());
+                const Color4B shown = shownColour(colour);
                 const float w = getContentSize().width, h = getContentSize().height;
                 const DrawVertex corners[4] = {
                     {nodeToWorld.apply(Vec2(offset.x, offset.y)), shown, 0, top + v},
@@ -451,7 +456,55 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
             if (haloRadius() > 0) quad(Vec2::ZERO, m_outlineEnabled ? m_outlineColor : m_glowColor, haloTop);
             quad(Vec2::ZERO, m_textColor, 0);
         }
+    } else {
+        drawCutLetters(*gpu, nodeToWorld);
     }
+}
+
+Color4B Label::shownColour(const Color4B& colour) const {
+    const Color3B tint = getDisplayedColor();
+    const Color4F c(colour.r / 255.f * tint.r / 255.f, colour.g / 255.f * tint.g / 255.f,
+                    colour.b / 255.f * tint.b / 255.f, colour.a / 255.f);
+    return premultiplied(c, getDisplayedOpacity());
+}
+
+bool Label::letterCut(char32_t character, Rect& cut) const {
+    if (m_type == LabelType::BMFONT) {
+        const BMFontGlyph* glyph = m_bmFont->glyph(character);
+        if (!glyph || glyph->page != 0) return false;
+        cut = glyph->rect;
+        return true;
+    }
+    const long columns = m_charMapTexture->getPixelsWide() / m_itemWidth;
+    const long index = long(character) - m_startChar;
+    cut = Rect(float(index % columns * m_itemWidth), float(index / columns * m_itemHeight),
+               float(m_itemWidth), float(m_itemHeight));
+    return true;
+}
+
+void Label::drawCutLetters(GpuDraw& gpu, const AffineTransform& nodeToWorld) {
+    Texture2D* picture = m_type == LabelType::BMFONT ? m_bmFontPage.get() : m_charMapTexture;
+    if (!picture) return;
+    gpu.texture = picture;
+    const float width = float(picture->getPixelsWide()), height = float(picture->getPixelsHigh());
+    auto pass = [&](const Vec2& offset, const Color4B& colour) {
+        const Color4B shown = shownColour(colour);
+        for (const LabelLetter& letter : m_letters) {
+            Rect cut;
+            if (!letterCut(letter.character, cut)) continue;
+            const float left = cut.origin.x / width, right = (cut.origin.x + cut.size.width) / width;
+            const float top = cut.origin.y / height, bottom = (cut.origin.y + cut.size.height) / height;
+            const Vec2 low = letter.box.origin + offset;
+            const Vec2 high = low + Vec2(letter.box.size.width, letter.box.size.height);
+            const DrawVertex corners[4] = {{nodeToWorld.apply(low), shown, left, bottom},
+                                           {nodeToWorld.apply(Vec2(high.x, low.y)), shown, right, bottom},
+                                           {nodeToWorld.apply(high), shown, right, top},
+                                           {nodeToWorld.apply(Vec2(low.x, high.y)), shown, left, top}};
+            appendQuad(gpu.triangles, corners);
+        }
+    };
+    if (m_shadowEnabled) pass(Vec2(m_shadowOffset.width, m_shadowOffset.height), m_shadowColor);
+    pass(Vec2::ZERO, m_textColor);
 }
 
 }  // namespace engine

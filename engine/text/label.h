@@ -22,7 +22,9 @@
 //   shown in the text colour; under it the outline (the glyphs grown by the outline size) in the
 //   outline colour, or, without an outline, the glow (a soft halo of an eighth of the font size, at
 //   least 2) in the glow colour; under both the text again in the shadow colour at the shadow's
-//   offset. The halo stays within the content, which the outline's margin widens.
+//   offset. The halo stays within the content, which the outline's margin widens. Bitmap-font and
+//   character-map letters are cut from their picture (a bitmap font's first page: letters of other
+//   pages draw nothing) and tinted by the text colour, under them the shadow when it is on.
 
 #include <memory>
 #include <string>
@@ -38,6 +40,7 @@ namespace engine {
 
 class Texture2D;
 struct BMFontConfiguration;
+struct GpuDraw;
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
@@ -187,6 +190,13 @@ class Label : public Node {
     bool letterBox(size_t i, float x, float top, Rect& box) const;
     void relayout();
     void updatePicture();
+    void useBMFont(std::shared_ptr<const BMFontConfiguration> font, const std::string& fntFile);
+    // A colour as drawn: tinted by the displayed colour, faded by the displayed opacity.
+    Color4B shownColour(const Color4B& colour) const;
+    // Where a bitmap-font or character-map letter lies in its picture, from the top left; false for
+    // a letter it does not hold.
+    bool letterCut(char32_t character, Rect& cut) const;
+    void drawCutLetters(GpuDraw& gpu, const AffineTransform& nodeToWorld);
     void breakLines(float maxWidth);
     void endLine(size_t first, size_t end);
     void placeLetters(const Size& content);
@@ -204,6 +214,7 @@ class Label : public Node {
     std::string m_systemFont;
     std::string m_bmFontPath;
     std::shared_ptr<const BMFontConfiguration> m_bmFont;
+    RefPtr<Texture2D> m_bmFontPage;  // the font's first page picture, null when missing
     Texture2D* m_charMapTexture = nullptr;
     int m_itemWidth = 0, m_itemHeight = 0, m_startChar = 0;
     float m_lineHeightOverride = 0;

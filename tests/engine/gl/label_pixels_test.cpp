@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/base/ref_ptr.h"
+#include "engine/render/image.h"
 #include "engine/text/label.h"
 #include "tests/engine/gl/gl_test.h"
 
@@ -95,6 +97,56 @@ TEST_F(LabelPixelTest, OutlineAndGlowDrawAroundTheGlyphsInTheirColour) {
         } else {
             EXPECT_EQ(halo, 0);
         }
+    }
+}
+
+// Bitmap-font and character-map letters show their cut of the picture: "A" is red over blue, "B"
+// green, each cell 4 x 4; the label, scaled 10 from its bottom left at (100, 100), draws "BA".
+TEST_F(LabelPixelTest, BitmapAndCharacterMapLettersShowTheirCutOfThePicture) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const Pixel p = x >= 4 ? kGreen : y < 2 ? kRed : kBlue;
+            rgba.insert(rgba.end(), {uint8_t(p >> 24), uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
+        }
+    harness().resources().write(
+        "cells/cells.fnt",
+        "common lineHeight=4 base=4 scaleW=8 scaleH=4 pages=1\n"
+        "page id=0 file=\"cells.png\"\n"
+        "char id=65 x=0 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4 page=0\n"
+        "char id=66 x=4 y=0 width=4 height=4 xoffset=0 yoffset=0 xadvance=4 page=0\n");
+    engine::RefPtr<engine::Image> image(new engine::Image());
+    image->release();  // the RefPtr holds it
+    ASSERT_TRUE(image->initWithRawData(std::move(rgba), 8, 4));
+    ASSERT_TRUE(image->saveToFile(harness().resources().path() + "cells/cells.png"));
+    struct Case {
+        const char* name;
+        std::function<engine::Label*()> make;
+    };
+    const Case cases[] = {
+        {"bitmap font", [] { return engine::Label::createWithBMFont("cells/cells.fnt", "BA"); }},
+        {"character map",
+         [] {
+             engine::Label* label = engine::Label::createWithCharMap("cells/cells.png", 4, 4, 'A');
+             if (label) label->setString("BA");
+             return label;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Scene* scene = runScene();
+        engine::Label* label = c.make();
+        ASSERT_NE(label, nullptr);
+        label->setAnchorPoint(engine::Vec2::ZERO);
+        label->setPosition(100, 100);
+        label->setScale(10);
+        scene->addChild(label);
+        drawFrame();
+        EXPECT_TRUE(testing_support::near(at(120, 120), kGreen)) << testing_support::hex(at(120, 120));
+        EXPECT_TRUE(testing_support::near(at(160, 135), kRed)) << testing_support::hex(at(160, 135));
+        EXPECT_TRUE(testing_support::near(at(160, 105), kBlue)) << testing_support::hex(at(160, 105));
+        EXPECT_EQ(at(200, 120), kBlack);
+        EXPECT_EQ(at(120, 160), kBlack);
     }
 }
 
