@@ -198,6 +198,8 @@ void HelloWorld::GetCion(Node* node, int count) {
 void HelloWorld::leaveToMap() {
     stopEverything();
     creditCoins();
+    // The blocker keeps new touches away, but not a finger already pressing another button.
+    m_bButtonsLocked = true;
     blockTouches(0);
     const bool arcade = isArcade();
     Director::getInstance()->replaceScene(TransitionFade::create(

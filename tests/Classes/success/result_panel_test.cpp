@@ -246,4 +246,59 @@ TEST_F(ArcadePanel, ALostRunShowsTheStagesWonAndARunWithoutCoinsCountsNothing) {
     EXPECT_EQ(panelText("gold"), "0");
 }
 
+// Two fingers on "back" and on a button that starts a level, the back finger lifted first in the
+// same frame: the touch-blocking layer the back button adds comes too late for the other finger,
+// which had already pressed its button.
+struct TogetherCase {
+    const char* what;
+    bool win;  // the success panel, else the final failure popup
+    const char* other;
+};
+
+class BackWithAnother : public ResultPanel, public ::testing::WithParamInterface<TogetherCase> {};
+
+TEST_P(BackWithAnother, TheBackFingerLiftedFirstLeavesForTheMapAndSpendsNoLife) {
+    const TogetherCase& c = GetParam();
+    lives()->m_iCurLifeValue = 5;
+    engine::Node* root = nullptr;
+    if (c.win) {
+        winSquare();
+        ASSERT_TRUE(untilPanel()) << c.what;
+        harness().advance(6.0f);
+        root = panel();
+    } else {
+        HelloWorld* layer = start(game_testing::kSquareLevel);
+        creatureOf(layer, 1, engine::Vec2(320, 500));
+        strokeThrough();
+        harness().advance(2.8f);
+        root = finalPopup(layer);
+        ASSERT_NE(root, nullptr) << c.what;
+    }
+    auto centre = [root](const std::string& name) {
+        engine::Node* button = engine::ui::seekNodeByName(root, name);
+        const engine::Size size = button ? button->getContentSize() : engine::Size();
+        return button ? button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2))
+                      : engine::Vec2(-1, -1);
+    };
+    const std::string backName = c.win ? "success_back" : "lose2_back";
+    const engine::Vec2 back = centre(backName);
+    const engine::Vec2 other = centre(c.other);
+    ASSERT_NE(back, engine::Vec2(-1, -1)) << c.what;
+    ASSERT_NE(other, engine::Vec2(-1, -1)) << c.what;
+    harness().touchBegan(back, 0);
+    harness().touchBegan(other, 1);
+    harness().touchEnded(back, 0);
+    harness().touchEnded(other, 1);
+    harness().advance(3.0f);
+    EXPECT_EQ(lives()->m_iCurLifeValue, 5) << c.what;
+    engine::Scene* running = director()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_NE(running->getName(), "HelloWorld") << "no level was started again: " << c.what;
+    EXPECT_EQ(sentCount("event(\"u_msg_gamebackbtn_num\", \"2\")"), 1) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackWithAnother,
+                         ::testing::Values(TogetherCase{"success panel, next", true, "success_next"},
+                                           TogetherCase{"final failure popup, retry", false, "lose2_retry"}));
+
 }  // namespace

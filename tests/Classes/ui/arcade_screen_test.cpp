@@ -358,3 +358,17 @@ TEST_F(ArcadeScreen, TheScreenshotCallbackShowsTheStoredPictureBlurredAndUpright
 }
 
 }  // namespace
+
+TEST_F(ArcadeScreen, TwoFingersOnPlayInOneFrameStartOneRunForOneLife) {
+    CLifeValueManager::getInstance()->m_iCurLifeValue = 5;
+    UIGameModeLayer* screen = enter();
+    const Vec2 at = centreOf(boardChild(screen, "btn_ok"));
+    harness().touchBegan(at, 0);
+    harness().touchBegan(at, 1);
+    harness().touchEnded(at, 0);
+    harness().touchEnded(at, 1);
+    EXPECT_EQ(CLifeValueManager::getInstance()->m_iCurLifeValue, 4);
+    harness().advance(2.2f);
+    EXPECT_EQ(CLifeValueManager::getInstance()->m_iCurLifeValue, 4);
+    EXPECT_EQ(effectsPlayed("sound/menu_start.mp3"), 1);
+}
