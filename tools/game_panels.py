@@ -14,7 +14,7 @@ import json
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the committed tools
-from placeholder_images import png, write_or_check  # noqa: E402
+from placeholder_images import glyph_sheet, png, write_or_check  # noqa: E402
 
 # (path under Resources/, width, height, fill RGBA)
 PICTURES = [
@@ -25,7 +25,6 @@ PICTURES = [
     ("ui_res/btn_back.png", 110, 90, (200, 90, 90, 255)),
     ("ui_res/btn_retry.png", 110, 90, (230, 160, 60, 255)),
     ("ui_res/btn_share.png", 110, 90, (70, 130, 200, 255)),
-    ("ui_res/revive_num.png", 30 * 10, 44, (255, 255, 255, 255)),  # the countdown's digits 0-9
     ("Images/guider/tip4.png", 420, 120, (255, 250, 220, 255)),    # level 1: "don't cut the animals"
     ("Images/guider/chacha.png", 80, 80, (230, 40, 40, 255)),      # level 1: the cross on the stroke
     ("Images/game_revive_animals.png", 360, 220, (250, 220, 150, 255)),
@@ -79,6 +78,8 @@ def text(tree):
 
 def content():
     files = [(path, png(w, h, fill)) for path, w, h, fill in PICTURES]
+    # The revive countdown's digits 0-9.
+    files.append(("ui_res/revive_num.png", glyph_sheet("0123456789", (30, 44), (255, 255, 255, 255))))
     files += [("Lose_1.csb", text(lose_1())), ("Lose_2.csb", text(lose_2()))]
     return files
 

@@ -12,7 +12,7 @@ import json
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the committed tools
-from placeholder_images import png, png_of, write  # noqa: E402
+from placeholder_images import glyph_sheet, png, png_of, write  # noqa: E402
 
 # Plate colour of each theme: grassland, desert, jungle, ice world, volcano.
 THEMES = [(150, 170, 180, 255), (200, 180, 130, 255), (120, 150, 120, 255), (190, 215, 235, 255),
@@ -51,9 +51,6 @@ PICTURES = (
     # The flash along a cut, frames 2 to 9 of fire and of water.
     [(f"qiege/{kind}_{i}.png", 64, 64, colour) for kind, colour in
      (("fire", (250, 140, 40, 200)), ("water", (80, 160, 250, 200))) for i in range(2, 10)] +
-    # The score badge's digit sheets: 11 cells of 45 x 65 from '/' (the times sign) to '9'.
-    [(f"ui_res/num{n}.png", 45 * 11, 65, fill) for n, fill in
-     ((2, (250, 220, 60, 255)), (3, (250, 120, 40, 255)), (4, (60, 40, 20, 255)))] +
     [
         ("ui_res/feidie.png", 120, 160, (200, 255, 200, 140)),     # the UFO's beam
         ("Animal/qiqiu.png", 200, 300, (230, 80, 90, 255)),        # the older balloon
@@ -64,6 +61,9 @@ PICTURES = (
     [(f"ui_res/o_blade{i}.png", 12, 128, (255, 255, 255, 120 + 25 * i)) for i in range(1, 6)] +
     [(f"ui_res/laser{i}.png", 32, 32, (255, 60 + 60 * i, 60, 255)) for i in range(1, 4)]
 )
+
+# The score badge's digit sheets: 11 cells of 45 x 65, the times sign at '/', then '0' to '9'.
+BADGE_DIGITS = ((2, (250, 220, 60, 255)), (3, (250, 120, 40, 255)), (4, (60, 40, 20, 255)))
 
 # Strips that repeat along the walls and the 3D steel (power-of-two sizes, so they can wrap): the
 # wall under every edge, the steel face and the steel wall, by theme.
@@ -117,6 +117,8 @@ def main():
         write(path, png(width, height, fill))
     for path, width, height, fill in STRIPES:
         write(path, striped(width, height, fill))
+    for n, fill in BADGE_DIGITS:
+        write(f"ui_res/num{n}.png", glyph_sheet("\u00d70123456789", (45, 65), fill))
     for theme in range(len(THEMES)):
         for frame in range(1, WAVE_FRAMES + 1):
             write(f"qiege/wave/wave{theme}_{frame}.png", wave(theme, frame))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the placeholder pictures of the start-up screens into Resources/, and holds what the
-other content generators share: the PNG writer, the flat placeholder look, block bitmap fonts and
-the writing of a file under Resources/.
+other content generators share: the PNG writer, the flat placeholder look, bitmap fonts and
+character maps drawn with real glyphs, and the writing of a file under Resources/.
 
 Each picture is a real PNG of a deliberate size: a flat fill with a darker border, so that layout
 code that divides by a picture's size always has a size, and a glance at a dump tells them apart.
@@ -11,7 +11,12 @@ Run from anywhere; the output is committed, so the build never runs this.
 import argparse
 import os
 import struct
+import sys
 import zlib
+
+sys.dont_write_bytecode = True  # no cache folder beside the committed tools
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import glyphs  # noqa: E402
 
 # (path under Resources/, width, height, fill RGBA)
 PICTURES = [
@@ -50,10 +55,11 @@ def png(width, height, fill):
     return png_of(width, height, pixel)
 
 
-def block_font(face, size, page_file, cell, columns, glyph, offset, advance, space_advance, line_height,
-               base, first=32, last=126):
-    """A bitmap font of the characters first..last, each a white block inside its equal cell of the
-    page, so text measures predictably. Returns the ".fnt" text (bytes) and the page PNG."""
+def cell_font(face, size, page_file, cell, columns, glyph, offset, advance, space_advance, line_height,
+              base, first=32, last=126):
+    """A bitmap font of the characters first..last, each drawn in white (glyphs.py) inside its glyph
+    box of its equal cell of the page, so text measures predictably and reads. Returns the ".fnt"
+    text (bytes) and the page PNG."""
     cell_w, cell_h = cell
     glyph_w, glyph_h = glyph
     page_w, page_h = cell_w * columns, cell_h * ((last - first) // columns + 1)
@@ -62,10 +68,12 @@ def block_font(face, size, page_file, cell, columns, glyph, offset, advance, spa
         index = code - first
         return (index % columns) * cell_w, (index // columns) * cell_h
 
+    drawn = {code: glyphs.coverage(chr(code), glyph) for code in range(first, last + 1) if code != 32}
+
     def pixel(x, y):
         code = first + (y // cell_h) * columns + x // cell_w
-        inside = x % cell_w < glyph_w and y % cell_h < glyph_h
-        return (255, 255, 255, 255) if code != 32 and code <= last and inside else (0, 0, 0, 0)
+        lit = drawn.get(code, {}).get((x % cell_w, y % cell_h), 0)
+        return (255, 255, 255, lit)
 
     lines = [
         f'info face="{face}" size={size} bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 '
@@ -83,6 +91,22 @@ def block_font(face, size, page_file, cell, columns, glyph, offset, advance, spa
             lines.append(f"char id={code} x={x} y={y} width={glyph_w} height={glyph_h} "
                          f"xoffset={offset[0]} yoffset={offset[1]} xadvance={advance} page=0 chnl=15")
     return ("\n".join(lines) + "\n").encode("ascii"), png_of(page_w, page_h, pixel)
+
+
+def glyph_sheet(characters, cell, fill):
+    """A character map: the characters in a row of equal cells of cell[0] x cell[1], each drawn
+    (glyphs.py) in the colour `fill` with a darker rim, on a transparent ground."""
+    cell_w, cell_h = cell
+    rim = tuple(max(0, c - 90) for c in fill[:3])
+    drawn = [glyphs.coverage(c, cell) for c in characters]
+
+    def pixel(x, y):
+        lit = drawn[x // cell_w].get((x % cell_w, y), 0)
+        if not lit:
+            return (0, 0, 0, 0)
+        # The rim darkens, so light digits read on light boards too.
+        return (fill[:3] if lit > 160 else rim) + (fill[3] * lit // 255,)
+    return png_of(cell_w * len(characters), cell_h, pixel)
 
 
 RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources")

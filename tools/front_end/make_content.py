@@ -11,7 +11,7 @@ the level and its end (one silent MPEG frame under each ".mp3" name, a short sil
     tools/front_end/make_content.py            write the files
     tools/front_end/make_content.py --check    regenerate in memory; fail if the files differ
 
-Python 3, standard library only; every run gives the same bytes. The output is committed, so the
+Python 3, standard library only (and FreeType for the digits, glyphs.py); every run gives the same bytes. The output is committed, so the
 build never runs this.
 """
 
@@ -27,8 +27,8 @@ import scene_files  # noqa: E402
 import sheets  # noqa: E402
 import story_menu  # noqa: E402
 from pictures import DIGIT_CELL, FLAT  # noqa: E402
-from png_writer import grid, placeholder  # noqa: E402
-from placeholder_images import write_or_check  # noqa: E402
+from png_writer import placeholder  # noqa: E402
+from placeholder_images import glyph_sheet, write_or_check  # noqa: E402
 from shop_content import silent_mp3, silent_wav  # noqa: E402
 
 # Under "sound/": the music, then the effects. The shop's and the creatures' own sounds come from
@@ -54,8 +54,7 @@ SOUNDS = [
 def content():
     """(path under Resources/, bytes) of every file, in a fixed order."""
     out = [(path, placeholder(w, h, fill)) for path, w, h, fill in FLAT]
-    out.append(("ui_facebook/daily_num.png",
-                grid(10, 1, DIGIT_CELL[0], DIGIT_CELL[1], lambda i: (255, 200 - 10 * i, 40, 255))))
+    out.append(("ui_facebook/daily_num.png", glyph_sheet("0123456789", DIGIT_CELL, (255, 180, 40, 255))))
     out += [(path, text.encode()) for path, text in scene_files.files()]
     out += [(path, placeholder(w, h, fill)) for path, w, h, fill in account_scenes.FLAT]
     out += [(path, text.encode()) for path, text in account_scenes.files()]

@@ -3,8 +3,8 @@
 "res/font.png", and the refresh button "ui_res/btn_refresh.png".
 
 The font covers printable ASCII (32..126) in equal cells of a 256 x 144 page, 16 cells a row; each
-glyph is a flat block inside its cell, so text measures predictably (14 units a character, 8 for a
-space, lines 24 high) and a glance at a dump shows where the letters sit. Run from anywhere; the
+glyph is drawn in DejaVu Sans Mono Bold inside its cell, so text reads and measures predictably (14
+units a character, 8 for a space, lines 24 high). Run from anywhere; the
 output is committed, so the build never runs this.
 """
 
@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the committed tools
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from placeholder_images import block_font, png_of, write  # noqa: E402
+from placeholder_images import cell_font, png_of, write  # noqa: E402
 
 CELL_W, CELL_H = 16, 24
 COLUMNS = 16
@@ -33,8 +33,8 @@ def button_pixel(x, y):
 
 
 def main():
-    font, page = block_font("Scroll List", 20, "font.png", (CELL_W, CELL_H), COLUMNS, (GLYPH_W, GLYPH_H),
-                            (X_OFFSET, Y_OFFSET), ADVANCE, SPACE_ADVANCE, LINE_HEIGHT, BASE, FIRST, LAST)
+    font, page = cell_font("Scroll List", 20, "font.png", (CELL_W, CELL_H), COLUMNS, (GLYPH_W, GLYPH_H),
+                           (X_OFFSET, Y_OFFSET), ADVANCE, SPACE_ADVANCE, LINE_HEIGHT, BASE, FIRST, LAST)
     write("res/font.fnt", font)
     write("res/font.png", page)
     write("ui_res/btn_refresh.png", png_of(BUTTON_W, BUTTON_H, button_pixel))
