@@ -1,7 +1,10 @@
 #include "engine/storage/user_default.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "engine/base/log.h"
@@ -35,12 +38,27 @@ bool isSuccess(int rc) {
     return rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
+// Whether what stands at `path` is something no open will ever take: not a regular file (a folder, a
+// dangling link), or a file that opening refuses for good. A process out of descriptors or memory, or
+// a journal that cannot be made beside a sound file, says nothing against the file.
+bool cannotBeOpened(const std::string& path) {
+    struct stat info {};
+    if (!pathExists(path)) return false;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno != EMFILE && errno != ENFILE && errno != ENOMEM && errno != EINTR;
+}
+
 // Whether `rc` says the file at `path` is not a database we can use, as opposed to a passing
-// condition (busy, out of memory) or a folder we cannot write to.
+// condition (busy, out of memory or descriptors) or a folder we cannot write to.
 bool isUnreadable(int rc, const std::string& path) {
     int primary = rc & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return true;
-    return primary == SQLITE_CANTOPEN && pathExists(path);
+    return primary == SQLITE_CANTOPEN && cannotBeOpened(path);
 }
 
 // SQLITE_OK when the integrity check passes, SQLITE_CORRUPT when it finds damage, else the error.

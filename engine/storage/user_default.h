@@ -12,7 +12,8 @@
 // - A database whose only damage is in its index is repaired in place (the index rebuilt from the
 //   values, with a log line). One that is otherwise corrupt or cannot be read is logged, renamed aside to
 //   "UserDefault.sqlite.corrupt-<n>" (the first unused n from 1) and replaced by a fresh one. When no
-//   database can be opened at all, getters give their defaults and setters return false;
+//   database can be opened at all (no folder, or for now: no file descriptor left, no journal can be
+//   made), getters give their defaults and setters return false, and the file stays as it is;
 //   readIntegerForKey tells that case from an absent key.
 // - Safe to call from any thread. Do not carry the open database across fork(): call destroyInstance()
 //   before forking.

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,29 @@ using storage_test::listFolder;
 using storage_test::readFile;
 using storage_test::TempDir;
 using storage_test::writeFile;
+
+// Takes every file descriptor the process has left (its limit lowered, so that they are few) while
+// it lives.
+class AllDescriptorsTaken {
+  public:
+    AllDescriptorsTaken() {
+        ::getrlimit(RLIMIT_NOFILE, &m_limit);
+        rlimit few = m_limit;
+        few.rlim_cur = std::min<rlim_t>(m_limit.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &few);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) m_taken.push_back(fd);
+    }
+    ~AllDescriptorsTaken() {
+        for (int fd : m_taken) ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &m_limit);
+    }
+    AllDescriptorsTaken(const AllDescriptorsTaken&) = delete;
+    AllDescriptorsTaken& operator=(const AllDescriptorsTaken&) = delete;
+
+  private:
+    rlimit m_limit{};
+    std::vector<int> m_taken;
+};
 
 // Settings in a fresh writable folder; every test starts and ends with the database closed.
 class UserDefaultTest : public ::testing::Test {
@@ -251,6 +276,33 @@ TEST_F(UserDefaultTest, AReadTellsASettingsStoreThatCannotBeReadFromAnAbsentKey)
     ASSERT_TRUE(settings()->setIntegerForKey("k", 1));
     EXPECT_TRUE(settings()->readIntegerForKey("k", value, 9));
     EXPECT_EQ(value, 1);
+}
+
+// A process out of file descriptors cannot open the settings for a while; that says nothing of the
+// file, which stays where it is with every value, whether it was open already or not yet.
+TEST_F(UserDefaultTest, RunningOutOfFileDescriptorsKeepsTheSettings) {
+    for (const bool openBefore : {true, false}) {
+        SCOPED_TRACE(openBefore ? "open before" : "opened while out");
+        reopen();
+        ASSERT_TRUE(settings()->setIntegerForKey("coins", 120));
+        if (!openBefore) reopen();
+        bool stored = true;
+        int coins = 0;
+        {
+            // Checks report once descriptors are back: a failing one needs some to print.
+            AllDescriptorsTaken taken;
+            stored = settings()->setIntegerForKey("lives", 5);
+            coins = settings()->getIntegerForKey("coins", -1);
+        }
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(coins, openBefore ? 120 : -1);
+        EXPECT_EQ(listFolder(m_dir.path()), std::vector<std::string>{"UserDefault.sqlite"});
+        EXPECT_TRUE(settings()->setIntegerForKey("lives", 5));
+        reopen();
+        EXPECT_EQ(settings()->getIntegerForKey("coins"), 120);
+        EXPECT_EQ(settings()->getIntegerForKey("lives"), 5);
+        ASSERT_TRUE(settings()->deleteValueForKey("lives"));
+    }
 }
 
 }  // namespace
