@@ -26,10 +26,16 @@ struct Scheduler::Timer {
         return !cancelled && owner == target && (s ? selector == s : key == k);
     }
     void fire(float dt) {
-        if (selector)
+        if (selector) {
             (static_cast<Ref*>(owner)->*selector)(dt);
-        else
-            callback(dt);
+            return;
+        }
+        // The call-back may schedule its own key again with a new closure: this one, and what it
+        // captured, lives until it returns.
+        ScheduleCallback running = std::move(callback);
+        callback = nullptr;
+        running(dt);
+        if (!callback) callback = std::move(running);
     }
 };
 

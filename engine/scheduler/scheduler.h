@@ -11,7 +11,8 @@
 // - A timer's call-back is handed the time since its own last call (since it was scheduled, for the
 //   first call), never the carried remainder; a timer without an interval gets the frame's dt.
 // - Scheduling a key that is already scheduled for the target updates its interval, repeat and delay
-//   and keeps its elapsed time: there is never a second timer for one key.
+//   and keeps its elapsed time: there is never a second timer for one key. A closure given so takes
+//   over from the next fire; one that schedules its own key so runs on to its end.
 // - Unscheduling (even from inside the call-back, even the entry that is running) is safe; an
 //   unscheduled entry never runs again, not even later in the same pass.
 // - A paused target's timers and updates hold their elapsed time until it is resumed.

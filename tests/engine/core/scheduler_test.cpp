@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -212,6 +213,27 @@ TEST(Scheduler, SchedulingAScheduledSelectorKeepsOneTimerWithTheNewInterval) {
     EXPECT_EQ(t->ticks, 3);
 }
 
+// A call-back that schedules its own key again, with a new closure, goes on running with what it
+// captured; the new closure takes over from the next fire.
+TEST(Scheduler, ACallbackSchedulingItsOwnKeyAgainKeepsItsCapturesUntilItReturns) {
+    Harness h(withDt(0.5f));
+    Scene* scene = runningScene(h);
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<std::string> calls;
+    // Captures too large to sit inside the function object: they live on the heap.
+    const std::string first = "first closure, long enough to be stored apart";
+    node->schedule(
+        [&calls, node, first](float) {
+            node->schedule([&calls](float) { calls.push_back("second"); }, 0.5f, "retimed");
+            calls.push_back(first);
+        },
+        0.5f, "retimed");
+    h.frame();
+    h.frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{first, "second"}));
+}
+
 TEST(Scheduler, UnschedulingAndRemovingFromInsideTheCallbackAreSafe) {
     Harness h;
     Scene* scene = runningScene(h);
@@ -246,7 +268,8 @@ TEST(Scheduler, CleanupStopsWhatATargetHasLeftAfterSomeOfItsEntriesEnded) {
         const char* what;
         std::function<void(Counter*)> endSome;
     } cases[] = {
-        {"a one-shot timer ran out", [](Counter* c) { c->schedule(schedule_selector(Ticker::tick), 0, 0, 0); }},
+        {"a one-shot timer ran out",
+         [](Counter* c) { c->schedule(schedule_selector(Ticker::tick), 0, 0, 0); }},
         {"a timer unscheduled itself", [](Counter* c) { c->schedule(schedule_selector(Ticker::selfStop)); }},
         {"the update moved to another priority", [](Counter* c) { c->scheduleUpdateWithPriority(3); }},
     };
