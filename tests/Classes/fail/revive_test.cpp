@@ -3,6 +3,7 @@
 // for a reward still on its way; the clone's split after a revival; the coin bonus of a result panel.
 #include <gtest/gtest.h>
 
+#include "engine/scene/transition.h"
 #include "engine/storage/user_default.h"
 #include "engine/ui/text.h"
 #include "tests/Classes/fail/fail_fixture.h"
@@ -175,10 +176,14 @@ TEST_P(OlderGiveUp, LeavesForTheTitleOnlyAfterTheTopBarsReplay) {
     layer->OnBtnClick(button);
     EXPECT_FALSE(config()->m_bReplayFromMenu);
     EXPECT_EQ(failEvents(2), 1);
-    harness().advance(1.1f);
-    engine::Scene* now = director()->getRunningScene();
-    ASSERT_TRUE(now && !now->getChildren().empty());
-    EXPECT_EQ(dynamic_cast<CStartLayer*>(now->getChildren().front()) != nullptr, c.toTitle);
+    // Where the fade leads is read at its start: later, the loading scene's pictures, decoded on
+    // another thread, may or may not have let it move on to the map's own fade.
+    harness().frame();
+    auto* fade = dynamic_cast<engine::TransitionScene*>(director()->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    engine::Scene* next = fade->getInScene();
+    ASSERT_FALSE(next->getChildren().empty());
+    EXPECT_EQ(dynamic_cast<CStartLayer*>(next->getChildren().front()) != nullptr, c.toTitle);
     if (!c.toTitle) {
         EXPECT_EQ(loadingTarget(), SCENE_SELECTLEVEL);
     }
