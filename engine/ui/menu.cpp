@@ -35,7 +35,7 @@ bool Menu::initWithArray(const Vector<MenuItem*>& items) {
     setPosition(win.width / 2, win.height / 2);
     int z = 0;
     for (MenuItem* item : items) addChild(item, z++);
-    m_selectedItem = nullptr;
+    m_selectedItem.reset();
     m_state = State::WAITING;
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);

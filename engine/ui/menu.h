@@ -46,7 +46,7 @@ class Menu : public Layer {
     void setSwallowTouches(bool swallow);
     bool isSwallowTouches() const;
     // The item selected by the touch in progress, or null.
-    MenuItem* getSelectedItem() const { return m_selectedItem; }
+    MenuItem* getSelectedItem() const { return m_selectedItem.get(); }
     State getState() const { return m_state; }
 
     // Stacks the items from top to bottom around the menu's origin, `padding` apart.
@@ -71,7 +71,8 @@ class Menu : public Layer {
     MenuItem* getItemForTouch(const Touch* touch) const;
 
     bool m_enabled = false;
-    MenuItem* m_selectedItem = nullptr;
+    // Held: the item may be taken out of the menu while a finger is still on it.
+    RefPtr<MenuItem> m_selectedItem;
     State m_state = State::WAITING;
 
   private:

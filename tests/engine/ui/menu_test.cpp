@@ -116,6 +116,32 @@ TEST_F(MenuTest, AnItemMayRemoveItsMenuFromInsideItsCallBack) {
     harness().frame();
 }
 
+// A screen may take away the item under a finger that is still down (rebuilt on news from the
+// network, say); the touch goes on without it, and the item is not touched again once it is gone.
+TEST_F(MenuTest, AnItemTakenAwayUnderAHeldFingerIsLeftAlone) {
+    struct Case {
+        const char* name;
+        Vec2 liftAt;
+        std::vector<std::string> activated;
+    };
+    const std::vector<Case> cases = {
+        {"lifted where it was", Vec2(100, 100), {}},
+        {"moved onto another item", Vec2(300, 100), {"home"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        activated.clear();
+        Menu* menu = menuOf(item("next", Vec2(100, 100)), item("home", Vec2(300, 100)));
+        harness().touchBegan(Vec2(100, 100));
+        menu->removeChildByName("next");
+        harness().frame();  // nothing else holds the item
+        harness().touchMoved(c.liftAt);
+        harness().touchEnded(c.liftAt);
+        EXPECT_EQ(activated, c.activated);
+        menu->removeFromParent();
+    }
+}
+
 TEST_F(MenuTest, ItemsOfSpritesAndLabelsTakeTheirContentsSize) {
     auto* sprite = MenuItemSprite::create(Sprite::create("next_1.png"), Sprite::create("next_2.png"));
     EXPECT_EQ(sprite->getContentSize(), Size(100, 50));
