@@ -150,8 +150,10 @@ void CConfig::OnLoadData() {
     } else if (firstRunMark == 0) {
         SetDefault("diyici", 1);
         SetDefault("bestScore", 1);
-        for (int i = 0; i < 3; ++i) SetDefault(formatString("prop%d", i), 0);
-        SetDefault("bestjinbi", 0);
+        // The counts just read go back: 0 on a real first run, and counts saved before a first-run
+        // mark whose write was lost stay what the members already hold.
+        for (int i = 0; i < 3; ++i) SetDefault(formatString("prop%d", i), m_vPropNum[static_cast<size_t>(i)]);
+        SetDefault("bestjinbi", m_iJinbiNum);
         m_iCurrentLevel = 1;
     }
     if (UserDefault::getInstance()->getBoolForKey("NoADs", false)) {

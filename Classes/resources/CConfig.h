@@ -88,8 +88,8 @@ class CConfig : public engine::Layer {
     // Record level and score 0, previous rank unknown (-1).
     void OnInitGameOverDataInfo();
     // Loads the saved settings: first-run defaults (only into a store that could be read and has no
-    // first-run mark), prop counts, coins and the no-ads flag. Counts and coins that cannot be read
-    // start at 0 and are not saved over (SetDefault).
+    // first-run mark; counts already saved there are kept), prop counts, coins and the no-ads flag.
+    // Counts and coins that cannot be read start at 0 and are not saved over (SetDefault).
     void OnLoadData();
 
     // Level data (built with the level files).

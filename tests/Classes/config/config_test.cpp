@@ -76,6 +76,24 @@ TEST_F(Config, ALaterRunReadsTheSavedValuesBack) {
     EXPECT_EQ(settings()->getIntegerForKey("prop0"), 3) << "the first-run defaults are not stored again";
 }
 
+TEST_F(Config, AFirstRunMarkThatIsMissingDoesNotBuryCountsSavedBeforeIt) {
+    // Coins and props in the store without the first-run mark: the mark's write was lost.
+    const std::map<std::string, int> saved = {{"prop0", 3}, {"prop2", 2}, {"bestjinbi", 250}};
+    for (const auto& [key, value] : saved) ASSERT_TRUE(settings()->setIntegerForKey(key, value));
+
+    CConfig* config = CConfig::GetInstance();
+    EXPECT_EQ(settings()->getIntegerForKey("diyici"), 1);
+    EXPECT_EQ(config->m_iCurrentLevel, 1);
+    EXPECT_EQ(config->m_vPropNum, (std::vector<int>{3, 0, 2, 0}));
+    EXPECT_EQ(config->m_iJinbiNum, 250);
+    for (const auto& [key, value] : saved) EXPECT_EQ(settings()->getIntegerForKey(key, -1), value) << key;
+    EXPECT_EQ(settings()->getIntegerForKey("prop1", -1), 0);
+
+    config = restart();
+    EXPECT_EQ(config->m_vPropNum, (std::vector<int>{3, 0, 2, 0}));
+    EXPECT_EQ(config->m_iJinbiNum, 250);
+}
+
 // SQLite's default file system, except that the next `failures` opens of a database file fail with
 // an I/O error, as when the storage is not reachable yet at start-up.
 class FailingOpens {
