@@ -14,8 +14,8 @@
 - "shop1.csb": the coin shop: its board, the close button "shop_close" and the hidden slot template
   "model" whose children place the parts of every slot; the list of slots (480 x 535 from (65, 170))
   lies inside the board, so the clip window and the board agree at any UI scale. The slot pictures,
-  the glyph sheet "ui_res/number.png" (the times sign at "/", then the digits, in 45 x 65 cells)
-  and the warnings.
+  the glyph sheet "ui_res/number.png" (the times sign at "/", then the digits, in 45 x 65 cells,
+  dark on the light slots) and the warnings.
 - The second coin-shop panel, the result row, the spotlight, the whales' bubbles and the
   purchase-status panel: their pictures under "Images/", and their frames in one sheet
   "plist/shop_panel.plist" with "plist/shop_panel.png" (the spotlight's hole "yuan.png" and the
@@ -70,7 +70,6 @@ PICTURES = (
         ("ui_res/btn_sale_5.png", 160, 60, (250, 170, 40, 255)),
         ("ui_res/shop_btn_bg_2_ok.png", 160, 60, (150, 200, 150, 255)),
         ("ui_facebook/btn_tenlives.png", 160, 60, (230, 80, 80, 255)),
-        ("ui_res/shop_x.png", 24, 24, (90, 60, 30, 255)),
         ("ui_res/shop_btn_jinbi.png", 36, 36, GREY),
         ("ui_res/ts_shop_shangxian.png", 460, 120, (250, 230, 180, 255)),
         ("ui_res/ts_shop_nomoney.png", 460, 120, (250, 230, 180, 255)),
@@ -193,8 +192,10 @@ def shop_scene():
         {"kind": "Node", "name": "white", "position": [62, 40]},
         {"kind": "Node", "name": "gray", "position": [62, 40]},
         {"kind": "Node", "name": "price", "position": [122, 40]},
-        {"kind": "Node", "name": "shenghao", "position": [150, 232]},
-        {"kind": "Node", "name": "contain", "position": [163, 232]},
+        # The times sign and the count above the icon, which is drawn over them, with room for two
+        # digits.
+        {"kind": "Node", "name": "shenghao", "position": [150, 246]},
+        {"kind": "Node", "name": "contain", "position": [163, 246]},
     ]}
     data = {"root": {"kind": "Node", "name": "shop1", "size": [640, 960], "children": [
         sprite("shop_board", "ui_res/shop_bg.png", [305, 460]),
@@ -253,7 +254,8 @@ def main():
                            (X_OFFSET, Y_OFFSET), ADVANCE, SPACE_ADVANCE, LINE_HEIGHT, BASE, FIRST, LAST)
     write(f"{FONT}.fnt", font)
     write(f"{FONT}.png", page)
-    write("ui_res/number.png", glyph_sheet("\u00d70123456789", (45, 65), (255, 255, 255, 255)))
+    write("ui_res/shop_x.png", glyph_sheet("\u00d7", (24, 24), (110, 60, 20, 255)))
+    write("ui_res/number.png", glyph_sheet("\u00d70123456789", (45, 65), (110, 60, 20, 255)))
     write("plist/game_bg.plist", sea_sheet())
     write("plist/game_bg.png", png_of(SEA_W, SEA_H, sea_pixel))
     write("ui_facebook/UIPurchaseLayer.csb", purchase_scene())

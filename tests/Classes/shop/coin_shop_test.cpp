@@ -139,6 +139,26 @@ TEST_F(CoinShop, LockedSlotsLookGreyWithTheirOwnPictures) {
     EXPECT_EQ(dynamic_cast<engine::Label*>(slot(shop, 2)->getChildByTag(52))->getString(), "12000");
 }
 
+// The icon is drawn over the count and the times sign, so they must stand clear of it to be seen,
+// and inside their slot.
+TEST_F(CoinShop, CountsAndTimesSignsStandClearOfTheIconsAndInsideTheirSlots) {
+    ShopMall* shop = open();
+    for (int i = 0; i < 5; ++i) {
+        if (i == 3) continue;  // the adverts' slot shows neither
+        SCOPED_TRACE(i);
+        engine::Node* background = slot(shop, i);
+        const engine::Rect inside(Vec2::ZERO, background->getContentSize());
+        const engine::Rect icon = background->getChildByTag(i + 70)->getBoundingBox();
+        for (int tag : {i + 10, i + 20}) {
+            const engine::Rect box = background->getChildByTag(tag)->getBoundingBox();
+            EXPECT_FALSE(box.intersectsRect(icon)) << tag;
+            EXPECT_TRUE(inside.containsPoint(box.origin) &&
+                        inside.containsPoint(Vec2(box.getMaxX(), box.getMaxY())))
+                << tag;
+        }
+    }
+}
+
 TEST_F(CoinShop, TheListScrollsOnlyUpAndDownWithinItsRange) {
     ShopMall* shop = open();
     const Vec2 start = shop->m_pList->getPosition();
