@@ -83,7 +83,12 @@ void CLifeValueManager::StartTime() {
 int CLifeValueManager::UpdateTime() {
     if (m_iCurLifeValue > kMaxLives - 1) return 0;
     const time_t now = engine::clock().unixTime();
-    if (m_tStartTime == 0) m_tStartTime = now;
+    if (m_tStartTime == 0) {
+        // Saved at once: a count saved with a stopped clock would otherwise restart it at the next
+        // run, and the time in between would regenerate nothing.
+        m_tStartTime = now;
+        onSaveData();
+    }
     time_t elapsed = now - m_tStartTime;
     if (elapsed < 0) {
         // The device time went back past the clock: start the period again from now instead of

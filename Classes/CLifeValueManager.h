@@ -5,7 +5,7 @@
 //
 // Promises:
 // - A fresh install has 20 lives and a stopped clock (0). The clock is 0 whenever the count is 20 or
-//   more, and runs from the first StartTime or UpdateTime below 20.
+//   more, and runs from the first StartTime or UpdateTime below 20, which saves it at once.
 // - UpdateTime credits one life per whole 1200 s elapsed (up to 20; the rest of the period is
 //   dropped) and restarts the clock at now. A clock that lies in the future (the device time was set
 //   back) restarts at now, so regeneration never freezes. A count above 20 (from a purchase) stays.

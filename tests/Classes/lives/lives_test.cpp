@@ -124,6 +124,22 @@ TEST_F(Lives, AStoppedClockStartsAtTheFirstUpdateBelowTwenty) {
     EXPECT_EQ(lives()->m_iCurLifeValue, 20);
 }
 
+// The first life spent from a full count is saved with a stopped clock; the update that starts the
+// clock saves it, so the time until the next run still regenerates.
+TEST_F(Lives, AClockStartedByAnUpdateSurvivesTheNextRun) {
+    lives()->m_iCurLifeValue = 19;
+    lives()->onSaveData();
+    ASSERT_EQ(savedClock(), "0");
+    EXPECT_EQ(lives()->UpdateTime(), 1200);
+    EXPECT_EQ(savedClock(), patch::to_string(static_cast<long>(now())));
+
+    CLifeValueManager::DestroyInstance();
+    harness().clock().advance(1500);
+    EXPECT_EQ(lives()->UpdateTime(), 0);
+    EXPECT_EQ(lives()->m_iCurLifeValue, 20);
+    EXPECT_EQ(savedLives(), 20);
+}
+
 TEST_F(Lives, AClockInTheFutureRestartsAtNowInsteadOfFreezing) {
     CLifeValueManager* manager = startWith(12, -5000);  // the device time went back 5000 s
     EXPECT_EQ(manager->UpdateTime(), 1200);
