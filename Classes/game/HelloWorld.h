@@ -557,6 +557,9 @@ class HelloWorld : public engine::Layer {
     int newStarCoins() const;
     // The coins of the stars reached above `savedStars`.
     int starCoinsAbove(int savedStars) const;
+    // The stars saved for the level ("tovi_star%d"), 0..3: a value edited to anything else counts as
+    // the nearest of those.
+    int savedStarsOfLevel() const;
 
     // --- decorations (HelloWorld_decor.cpp; taps in HelloWorld_decor_tap.cpp)
     // The theme's backdrop, the level's decorations (classic mode) or the lava (arcade, volcano).

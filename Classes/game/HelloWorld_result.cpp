@@ -146,7 +146,7 @@ void HelloWorld::showSuccessLayer() {
     config->m_iAdCounter += 1;
     m_bOutsideShape = false;
     SoundManager::sharedSoundManager()->PlayMusic("sound/win.mp3");
-    m_iSavedStars = config->ReturnDefault(formatString("tovi_star%d", m_iLevelId));
+    m_iSavedStars = savedStarsOfLevel();
 
     Node* panel = openResultFrame("Succeed.csb", 0);
     if (!panel) return;

@@ -70,7 +70,12 @@ int HelloWorld::starsEarned() const {
 }
 
 int HelloWorld::newStarCoins() const {
-    return starCoinsAbove(CConfig::GetInstance()->ReturnDefault(formatString("tovi_star%d", m_iLevelId)));
+    return starCoinsAbove(savedStarsOfLevel());
+}
+
+int HelloWorld::savedStarsOfLevel() const {
+    const int saved = CConfig::GetInstance()->ReturnDefault(formatString("tovi_star%d", m_iLevelId));
+    return std::clamp(saved, 0, 3);
 }
 
 int HelloWorld::starCoinsAbove(int savedStars) const {

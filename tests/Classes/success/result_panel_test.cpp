@@ -4,6 +4,8 @@
 // between the animation, the video bonus and an interstitial; the arcade panel shows the run.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/audio_engine.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/user_default.h"
@@ -95,6 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
                       StarCase{
                           "below the first threshold, a few coins", 0, {20000, 25000, 30000}, 20, 0, 0, 0},
                       StarCase{"three new stars, no level coins", 0, {1, 2, 3}, 0, 3, 1500, 3}));
+
+// A saved star count is 0..3; one edited to anything else counts as the nearest of those.
+struct OddSavedCase {
+    int saved;
+    int starCoins;
+};
+
+class OddSavedStars : public ResultPanel, public ::testing::WithParamInterface<OddSavedCase> {};
+
+TEST_P(OddSavedStars, CountAsTheNearestCountAndTheShownCoinsAreThoseCredited) {
+    const OddSavedCase& c = GetParam();
+    saveStars(game_testing::kSquareLevel, c.saved);
+    config()->m_iJinbiNum = 100;
+    HelloWorld* layer = winSquare();
+    thresholds(1, 2, 3);
+    layer->m_iGoldPro = 40;
+    ASSERT_TRUE(untilPanel()) << c.saved;
+    harness().advance(6.0f);
+    EXPECT_EQ(panelText("gold"), std::to_string(c.starCoins + 40)) << c.saved;
+    tapButton(panel(), "success_back");
+    harness().advance(1.5f);
+    ASSERT_TRUE(sceneReplaced()) << c.saved;
+    EXPECT_EQ(config()->m_iJinbiNum, 100 + c.starCoins + 40) << c.saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddSavedStars,
+                         ::testing::Values(OddSavedCase{-2, 1500},
+                                           OddSavedCase{std::numeric_limits<int>::min(), 1500},
+                                           OddSavedCase{9, 0}));
 
 TEST_F(ResultPanel, ThreeNewStarsTickEveryEightTenthsOfASecondAfterTheCountUpStarts) {
     HelloWorld* layer = winSquare();
