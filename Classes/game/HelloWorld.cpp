@@ -2,6 +2,8 @@
 // and the coin credit when the layer goes.
 #include "game/HelloWorld.h"
 
+#include <algorithm>
+
 #include "NativeUtils.h"
 #include "SoundManager.h"
 #include "engine/actions/instant_actions.h"
@@ -97,8 +99,9 @@ void HelloWorld::creditCoins() {
     if (m_bCoinsCredited || !CConfig::Exists()) return;
     m_bCoinsCredited = true;
     CConfig* config = CConfig::GetInstance();
-    config->m_iJinbiNum += m_iGoldPro + m_iStarGold;
-    if (config->m_iJinbiNum > kCoinCap) config->m_iJinbiNum = kCoinCap;
+    // Summed wide: a saved total edited to near the largest int must still end at the cap.
+    const long long total = static_cast<long long>(config->m_iJinbiNum) + m_iGoldPro + m_iStarGold;
+    config->m_iJinbiNum = static_cast<int>(std::min<long long>(total, kCoinCap));
     config->SetDefault("bestjinbi", config->m_iJinbiNum);
     log("HelloWorld::~HelloWorld() CConfig::GetInstance()->m_iJinbiNum=%d", config->m_iJinbiNum);
 }

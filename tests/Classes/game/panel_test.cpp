@@ -2,6 +2,7 @@
 // scene goes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "CLifeValueManager.h"
@@ -247,6 +248,8 @@ TEST_P(CoinCredit, TheLevelsCoinsReachTheSavedTotalWhenTheSceneGoes) {
 
 INSTANTIATE_TEST_SUITE_P(Totals, CoinCredit,
                          ::testing::Values(CreditCase{100, 20, 5, 125}, CreditCase{999989, 20, 0, 999999},
-                                           CreditCase{999999, 0, 0, 999999}));
+                                           CreditCase{999999, 0, 0, 999999},
+                                           // a saved total edited to near the largest int
+                                           CreditCase{std::numeric_limits<int>::max() - 5, 20, 500, 999999}));
 
 }  // namespace
