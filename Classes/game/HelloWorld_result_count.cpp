@@ -4,6 +4,7 @@
 // however small the target: the fraction of a coin is carried from frame to frame.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "SoundManager.h"
 #include "engine/actions/instant_actions.h"
@@ -188,7 +189,11 @@ void HelloWorld::cancelShow(Node* /*node*/) {
 
 int HelloWorld::arcadeRunCoins() const {
     const CConfig* config = CConfig::GetInstance();
-    return config->m_iJinbiNum + m_iGoldPro - config->m_iArcadeStartGold;
+    // Summed wide: a saved total near the largest int plus the last stage's coins must not overflow.
+    const long long coins =
+        static_cast<long long>(config->m_iJinbiNum) + m_iGoldPro - config->m_iArcadeStartGold;
+    return static_cast<int>(
+        std::clamp<long long>(coins, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void HelloWorld::startArcadeCountUp(float /*dt*/) {

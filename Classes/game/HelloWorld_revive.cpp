@@ -195,7 +195,7 @@ void HelloWorld::gain2000Coins() {
     config->m_iAdCounter = 0;
     int base;
     if (config->m_iGameMode == ENM_MODE_ARCADE) {
-        base = std::max(0, config->m_iJinbiNum + m_iGoldPro - config->m_iArcadeStartGold);
+        base = std::max(0, arcadeRunCoins());
     } else {
         base = starCoinsAbove(m_iSavedStars) + m_iGoldPro;
     }

@@ -261,6 +261,16 @@ TEST_F(ArcadePanel, AClearedRunShowsEveryStageAndTheCongratulationTitle) {
     EXPECT_FALSE(coinSoundLive());
 }
 
+TEST_F(ArcadePanel, TheRunsCoinsCountFromATotalNearTheLargestInt) {
+    config()->m_iJinbiNum = std::numeric_limits<int>::max() - 10;
+    config()->m_iArcadeStartGold = config()->m_iJinbiNum - 100;
+    HelloWorld* layer = endStage(20, 19, true);
+    layer->m_iGoldPro = 20;
+    ASSERT_TRUE(untilPanel());
+    harness().advance(3.0f);
+    EXPECT_EQ(panelText("gold"), "120");
+}
+
 TEST_F(ArcadePanel, ALostRunShowsTheStagesWonAndARunWithoutCoinsCountsNothing) {
     config()->m_iJinbiNum = 200;
     config()->m_iArcadeStartGold = 300;  // spent in the run
