@@ -880,7 +880,7 @@ class HelloWorld : public engine::Layer {
     bool m_bTimeLimitOn = false;
     // Play is running (not paused, not ended).
     bool m_bPlaying = true;
-    // A panel button already led away: later taps are ignored.
+    // A panel button or the menu's home already led away: later taps are ignored.
     bool m_bButtonsLocked = false;
     // A revive video was started and its return is awaited; the revive popup started it.
     bool m_bWaitVideo = false;

@@ -280,6 +280,10 @@ void HelloWorld::onRetryClicked(Ref* sender) {
 }
 
 void HelloWorld::onHomeClicked(Ref* /*sender*/) {
+    // A replay under way has spent its life; and once home is chosen, a finger already on retry
+    // must not spend one.
+    if (m_bButtonsLocked) return;
+    m_bButtonsLocked = true;
     unscheduleAllCallbacks();
     stopAllActions();
     SoundManager::sharedSoundManager()->StopAllEffect();

@@ -283,4 +283,44 @@ INSTANTIATE_TEST_SUITE_P(
             "classic", ENM_MODE_CLASSIC, {1056, 1057, 1058}, "ui_res/btn_home.png", SCENE_SELECTLEVEL, true},
         MenuCase{"arcade", ENM_MODE_ARCADE, {1056, 1058}, "ui_res/btn_home_1.png", SCENE_GAMEMODE, false}));
 
+// Two fingers on the menu's home and retry, both lifted in one frame: the first one lifted decides,
+// the other is ignored, so a life is spent only when the level really starts again.
+struct TwoFingerCase {
+    const char* what;
+    int first, second;  // the tags of the buttons, in the order their fingers lift
+    int lives;          // left afterwards, of 5
+    bool playing;       // the level started again (else the map is on its way)
+};
+
+std::ostream& operator<<(std::ostream& out, const TwoFingerCase& c) {
+    return out << c.what;
+}
+
+class HudTwoFingers : public Hud, public ::testing::WithParamInterface<TwoFingerCase> {};
+
+TEST_P(HudTwoFingers, TheFingerLiftedFirstDecides) {
+    const TwoFingerCase& c = GetParam();
+    CLifeValueManager::getInstance()->m_iCurLifeValue = 5;
+    HelloWorld* layer = start(game_testing::kSquareLevel);
+    harness().tap(kPauseButton);
+    harness().advance(0.5f);
+    const Vec2 first = layer->getChildByTag(c.first)->getPosition();
+    const Vec2 second = layer->getChildByTag(c.second)->getPosition();
+    harness().touchBegan(first, 0);
+    harness().touchBegan(second, 1);
+    harness().touchEnded(first, 0);
+    harness().touchEnded(second, 1);
+    harness().advance(0.5f);
+    if (!c.playing) {
+        EXPECT_EQ(loadingTarget(), SCENE_SELECTLEVEL);
+    }
+    harness().advance(2.7f);
+    EXPECT_EQ(CLifeValueManager::getInstance()->m_iCurLifeValue, c.lives);
+    EXPECT_EQ(runningLayer() != nullptr, c.playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, HudTwoFingers,
+                         ::testing::Values(TwoFingerCase{"home, then retry", 1058, 1057, 5, false},
+                                           TwoFingerCase{"retry, then home", 1057, 1058, 4, true}));
+
 }  // namespace
