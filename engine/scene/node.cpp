@@ -5,6 +5,7 @@
 
 #include "engine/actions/action_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/ref_ptr.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/touch.h"
 #include "engine/scene/director.h"
@@ -162,7 +163,10 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool doCleanup) {
-    child->retain();  // keeps it alive through its own exit call-backs
+    // Both stay alive through the child's exit call-backs, which may take this node away too (unless
+    // this node is going already, its destructor taking its children off).
+    const RefPtr<Node> keep(getReferenceCount() > 0 ? this : nullptr);
+    child->retain();
     if (m_running) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -188,6 +192,7 @@ void Node::removeChildByName(const std::string& name, bool doCleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool doCleanup) {
+    const RefPtr<Node> keep(getReferenceCount() > 0 ? this : nullptr);
     Vector<Node*> children = m_children;
     for (Node* child : children)
         if (child->m_parent == this) detachChild(child, doCleanup);

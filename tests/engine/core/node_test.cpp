@@ -408,6 +408,41 @@ TEST(Node, AnExitWatchRunsOnceWhenTheNodeLeavesTheStageOrIsDestroyedUnlessTakenB
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
 
+// What runs when a child leaves (its exit, an exit watch) may take the child's own parent off the
+// stage, and with it the last reference to the parent; the removal under way finishes unharmed.
+TEST(Node, AChildLeavingMayTakeItsParentAwayWithIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Node* parent, Node* child)> remove;
+    };
+    const std::vector<Case> cases = {
+        {"the child removed", [](Node*, Node* child) { child->removeFromParent(); }},
+        {"the child removed without clean-up",
+         [](Node*, Node* child) { child->removeFromParentAndCleanup(false); }},
+        {"every child removed", [](Node* parent, Node*) { parent->removeAllChildren(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifeLog life;
+        Harness h;
+        auto* scene = Scene::create();
+        h.runScene(scene);
+        auto* parent = ProbeNode::make(life, "parent");
+        auto* child = ProbeNode::make(life, "child");
+        parent->addChild(child);
+        parent->addChild(Node::create());
+        scene->addChild(parent);
+        h.frame();  // only the scene holds the parent now
+        child->retain();
+        child->watchExit([parent] { parent->removeFromParent(); });
+        c.remove(parent, child);
+        EXPECT_TRUE(life.has("parent:destroyed"));
+        EXPECT_EQ(child->getParent(), nullptr);
+        EXPECT_EQ(scene->getChildrenCount(), 0u);
+        child->release();
+    }
+}
+
 TEST(View, DesignResolutionPolicies) {
     Harness h;
     struct Case {
