@@ -80,8 +80,10 @@ void Node::addChild(Node* child, int localZOrder) {
     insertChild(child, localZOrder);
     child->m_parent = this;
     if (m_running) {
+        // Both stay alive through the child's enter call-backs, which may take either away.
+        const RefPtr<Node> keep(this), keepChild(child);
         child->onEnter();
-        if (m_transitionFinished) child->onEnterTransitionDidFinish();
+        if (m_transitionFinished && child->m_parent == this) child->onEnterTransitionDidFinish();
     }
 }
 

@@ -443,6 +443,37 @@ TEST(Node, AChildLeavingMayTakeItsParentAwayWithIt) {
     }
 }
 
+// A node that runs a call-back of the test when it enters.
+struct EnterHook : Node {
+    static EnterHook* create(std::function<void()> entered) {
+        auto* node = createWithInit(new EnterHook());
+        node->entered = std::move(entered);
+        return node;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        if (entered) entered();
+    }
+    std::function<void()> entered;
+};
+
+// What runs when a node enters may take its new parent off the stage, and with it the parent's last
+// reference; the addition under way finishes unharmed.
+TEST(Node, ANodeEnteringMayTakeItsNewParentAway) {
+    LifeLog life;
+    Harness h;
+    auto* scene = Scene::create();
+    h.runScene(scene);
+    auto* parent = ProbeNode::make(life, "parent");
+    scene->addChild(parent);
+    h.frame();  // only the scene holds the parent now
+    RefPtr<Node> child = EnterHook::create([parent] { parent->removeFromParent(); });
+    parent->addChild(child);
+    EXPECT_TRUE(life.has("parent:destroyed"));
+    EXPECT_EQ(child->getParent(), nullptr);
+    EXPECT_FALSE(child->isRunning());
+}
+
 TEST(View, DesignResolutionPolicies) {
     Harness h;
     struct Case {
