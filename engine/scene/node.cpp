@@ -353,9 +353,10 @@ void Node::onEnter() {
         actionManager().resumeTarget(this);
     }
     if (m_physicsAttachment) m_physicsAttachment->onNodeEnter(this);
+    // A child's enter may take this node off the stage again: the children after it stay off too.
     Vector<Node*> children = m_children;
     for (Node* child : children)
-        if (child->m_parent == this) child->onEnter();
+        if (m_running && child->m_parent == this) child->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -376,9 +377,10 @@ void Node::onExit() {
     actionManager().pauseTarget(this);
     m_running = false;
     if (m_physicsAttachment) m_physicsAttachment->onNodeExit(this);
+    // A child's exit may bring this node back on the stage: the children after it stay on too.
     Vector<Node*> children = m_children;
     for (Node* child : children)
-        if (child->m_parent == this) child->onExit();
+        if (!m_running && child->m_parent == this) child->onExit();
     fireExitWatches();
 }
 

@@ -472,6 +472,18 @@ TEST(Node, ANodeEnteringMayTakeItsNewParentAway) {
     EXPECT_TRUE(life.has("parent:destroyed"));
     EXPECT_EQ(child->getParent(), nullptr);
     EXPECT_FALSE(child->isRunning());
+
+    // Taken away while its children enter, a node stops entering them: those after the one that took
+    // it away stay off the stage with it (their timers, actions and touches wait).
+    RefPtr<Node> root = Node::create();
+    Node* rootNode = root.get();
+    root->addChild(EnterHook::create([rootNode] { rootNode->removeFromParent(); }));
+    Node* later = Node::create();
+    root->addChild(later);
+    scene->addChild(root);
+    EXPECT_EQ(root->getParent(), nullptr);
+    EXPECT_FALSE(root->isRunning());
+    EXPECT_FALSE(later->isRunning());
 }
 
 TEST(View, DesignResolutionPolicies) {
