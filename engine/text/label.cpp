@@ -343,10 +343,8 @@ bool Label::letterBox(size_t i, float x, float top, Rect& box) const {
             return true;
         }
         case LabelType::CHARMAP: {
-            const long columns = m_charMapTexture->getPixelsWide() / m_itemWidth;
-            const long rows = m_charMapTexture->getPixelsHigh() / m_itemHeight;
-            const long index = long(c) - m_startChar;
-            if (index < 0 || index >= columns * rows) return false;
+            Rect cell;
+            if (!charMapCell(c, cell)) return false;
             box = Rect(x, top - float(m_itemHeight), float(m_itemWidth), float(m_itemHeight));
             return true;
         }
@@ -475,10 +473,16 @@ bool Label::letterCut(char32_t character, Rect& cut) const {
         cut = glyph->rect;
         return true;
     }
+    return charMapCell(character, cut);
+}
+
+bool Label::charMapCell(char32_t character, Rect& cell) const {
     const long columns = m_charMapTexture->getPixelsWide() / m_itemWidth;
+    const long rows = m_charMapTexture->getPixelsHigh() / m_itemHeight;
     const long index = long(character) - m_startChar;
-    cut = Rect(float(index % columns * m_itemWidth), float(index / columns * m_itemHeight),
-               float(m_itemWidth), float(m_itemHeight));
+    if (index < 0 || index >= columns * rows) return false;
+    cell = Rect(float(index % columns * m_itemWidth), float(index / columns * m_itemHeight),
+                float(m_itemWidth), float(m_itemHeight));
     return true;
 }
 

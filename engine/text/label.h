@@ -196,6 +196,8 @@ class Label : public Node {
     // Where a bitmap-font or character-map letter lies in its picture, from the top left; false for
     // a letter it does not hold.
     bool letterCut(char32_t character, Rect& cut) const;
+    // The cell of a character-map letter (as letterCut); false outside the map's whole cells.
+    bool charMapCell(char32_t character, Rect& cell) const;
     void drawCutLetters(GpuDraw& gpu, const AffineTransform& nodeToWorld);
     void breakLines(float maxWidth);
     void endLine(size_t first, size_t end);

@@ -30,6 +30,16 @@ class ResultPanel : public success_testing::SuccessTest {
         config()->m_iStarScore2 = two;
         config()->m_iStarScore3 = three;
     }
+    // The square level won from 100 coins, with `saved` stars saved before, the star thresholds
+    // given and `levelCoins` picked up in play; true once its panel is up.
+    bool winFromSavedStars(int saved, const int (&starThresholds)[3], int levelCoins) {
+        saveStars(game_testing::kSquareLevel, saved);
+        config()->m_iJinbiNum = 100;
+        HelloWorld* layer = winSquare();
+        thresholds(starThresholds[0], starThresholds[1], starThresholds[2]);
+        layer->m_iGoldPro = levelCoins;
+        return untilPanel();
+    }
     static int starsShown() {
         int shown = 0;
         for (int k = 1; k <= 3; ++k) shown += panelShows("star_" + std::to_string(k));
@@ -63,12 +73,7 @@ class Stars : public ResultPanel, public ::testing::WithParamInterface<StarCase>
 
 TEST_P(Stars, TheRevealAndTheCountUpEndOnTheStarsReachedAndOnlyNewStarsPay) {
     const StarCase& c = GetParam();
-    saveStars(game_testing::kSquareLevel, c.saved);
-    config()->m_iJinbiNum = 100;
-    HelloWorld* layer = winSquare();
-    thresholds(c.thresholds[0], c.thresholds[1], c.thresholds[2]);
-    layer->m_iGoldPro = c.levelCoins;
-    ASSERT_TRUE(untilPanel()) << c.what;
+    ASSERT_TRUE(winFromSavedStars(c.saved, c.thresholds, c.levelCoins)) << c.what;
     EXPECT_EQ(panelText("gold"), "0") << c.what;
     EXPECT_EQ(panelText("score"), "15000") << c.what;
     EXPECT_EQ(starsShown(), c.saved) << "the saved stars show at once: " << c.what;
@@ -108,12 +113,7 @@ class OddSavedStars : public ResultPanel, public ::testing::WithParamInterface<O
 
 TEST_P(OddSavedStars, CountAsTheNearestCountAndTheShownCoinsAreThoseCredited) {
     const OddSavedCase& c = GetParam();
-    saveStars(game_testing::kSquareLevel, c.saved);
-    config()->m_iJinbiNum = 100;
-    HelloWorld* layer = winSquare();
-    thresholds(1, 2, 3);
-    layer->m_iGoldPro = 40;
-    ASSERT_TRUE(untilPanel()) << c.saved;
+    ASSERT_TRUE(winFromSavedStars(c.saved, {1, 2, 3}, 40)) << c.saved;
     harness().advance(6.0f);
     EXPECT_EQ(panelText("gold"), std::to_string(c.starCoins + 40)) << c.saved;
     tapButton(panel(), "success_back");
