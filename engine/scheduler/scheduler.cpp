@@ -39,13 +39,6 @@ struct Scheduler::Timer {
     }
 };
 
-struct Scheduler::UpdateEntry {
-    void* target;
-    int priority;
-    std::function<void(float)> callback;
-    bool cancelled = false;
-};
-
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
@@ -58,25 +51,39 @@ Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector
 }
 
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::function<void(float)> callback) {
-    for (auto& entry : m_updates) {
-        if (entry->target == target && !entry->cancelled) {
-            if (entry->priority == priority) return;
-            entry->cancelled = true;  // re-added below with the new priority
+    for (auto* list : {&m_updates, &m_addedUpdates}) {
+        for (UpdateEntry& entry : *list) {
+            if (entry.target == target && !entry.cancelled) {
+                if (entry.priority == priority) return;
+                entry.cancelled = true;  // re-added below with the new priority
+            }
         }
     }
     if (paused) pauseTarget(target);
-    auto entry = std::make_shared<UpdateEntry>(UpdateEntry{target, priority, std::move(callback)});
-    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
-                                [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
-    m_updates.insert(pos, std::move(entry));
+    UpdateEntry entry{target, priority, std::move(callback)};
+    if (m_passDepth > 0)
+        m_addedUpdates.push_back(std::move(entry));
+    else
+        insertUpdate(std::move(entry));
     ++m_heldByTarget[target];
+}
+
+void Scheduler::insertUpdate(UpdateEntry entry) {
+    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), entry.priority,
+                                [](int p, const UpdateEntry& e) { return p < e.priority; });
+    m_updates.insert(pos, std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
     if (!holdsEntriesOf(target)) return;
-    for (auto& entry : m_updates)
-        if (entry->target == target) entry->cancelled = true;
+    cancelUpdatesOf(target);
     if (m_passDepth == 0) purge();
+}
+
+void Scheduler::cancelUpdatesOf(const void* target) {
+    for (auto* list : {&m_updates, &m_addedUpdates})
+        for (UpdateEntry& entry : *list)
+            if (entry.target == target) entry.cancelled = true;
 }
 
 void Scheduler::addTimer(void* target, bool paused, SEL_SCHEDULE selector, const std::string& key,
@@ -138,14 +145,14 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     if (!holdsEntriesOf(target)) return;
     for (auto& timer : m_timers)
         if (timer->owner == target) timer->cancelled = true;
-    for (auto& entry : m_updates)
-        if (entry->target == target) entry->cancelled = true;
+    cancelUpdatesOf(target);
     if (m_passDepth == 0) purge();
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& timer : m_timers) timer->cancelled = true;
-    for (auto& entry : m_updates) entry->cancelled = true;
+    for (auto* list : {&m_updates, &m_addedUpdates})
+        for (UpdateEntry& entry : *list) entry.cancelled = true;
     m_pausedTargets.clear();
     if (m_passDepth == 0) purge();
 }
@@ -158,22 +165,23 @@ void Scheduler::resumeTarget(void* target) {
     m_pausedTargets.erase(target);
 }
 
-bool Scheduler::isTargetPaused(const void* target) const {
-    return m_pausedTargets.count(target) != 0;
-}
-
 void Scheduler::purge() {
     const auto release = [this](const void* target) {
         const auto held = m_heldByTarget.find(target);
         if (held != m_heldByTarget.end() && --held->second == 0) m_heldByTarget.erase(held);
     };
-    for (const auto& entry : m_updates)
-        if (entry->cancelled) release(entry->target);
+    for (auto* list : {&m_updates, &m_addedUpdates})
+        for (const UpdateEntry& entry : *list)
+            if (entry.cancelled) release(entry.target);
     for (const auto& timer : m_timers)
         if (timer->cancelled) release(timer->owner);
-    m_updates.erase(
-        std::remove_if(m_updates.begin(), m_updates.end(), [](const auto& e) { return e->cancelled; }),
-        m_updates.end());
+    const auto cancelled = [](const UpdateEntry& e) { return e.cancelled; };
+    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), cancelled), m_updates.end());
+    // In the order they were scheduled, each after the entries of its priority, as if they had been
+    // inserted at once.
+    for (UpdateEntry& entry : m_addedUpdates)
+        if (!entry.cancelled) insertUpdate(std::move(entry));
+    m_addedUpdates.clear();
     m_timers.erase(
         std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return t->cancelled; }),
         m_timers.end());
@@ -183,19 +191,17 @@ void Scheduler::update(float rawDt) {
     const float dt = rawDt * m_timeScale;
     ++m_passDepth;
 
-    // Entries added during the pass, by an update or by a timer, wait for the next one. The pass
-    // walks plain pointers: entries live until a purge, and none runs while a pass is on.
-    std::vector<UpdateEntry*> updates;
-    updates.reserve(m_updates.size());
-    for (const auto& entry : m_updates) updates.push_back(entry.get());
-    std::vector<Timer*> timers;
-    timers.reserve(m_timers.size());
-    for (const auto& timer : m_timers) timers.push_back(timer.get());
-    for (UpdateEntry* entry : updates) {
-        if (entry->cancelled || isTargetPaused(entry->target)) continue;
-        entry->callback(dt);
+    // Nothing is purged during a pass, updates scheduled in it wait in m_addedUpdates and timers
+    // are appended: the entries up to the sizes at its start are the pass's, and stay in place.
+    const size_t updateCount = m_updates.size();
+    const size_t timerCount = m_timers.size();
+    for (size_t i = 0; i < updateCount; ++i) {
+        UpdateEntry& entry = m_updates[i];
+        if (entry.cancelled || isTargetPaused(entry.target)) continue;
+        entry.callback(dt);
     }
-    for (Timer* timer : timers) {
+    for (size_t i = 0; i < timerCount; ++i) {
+        Timer* timer = m_timers[i].get();  // the list may grow, the timer does not move
         // An earlier call-back in this pass may have unscheduled this timer or paused its target.
         if (timer->cancelled || isTargetPaused(timer->owner)) continue;
         timer->elapsed += dt;

@@ -75,7 +75,9 @@ class Scheduler : public Ref {
 
     void pauseTarget(void* target);
     void resumeTarget(void* target);
-    bool isTargetPaused(const void* target) const;
+    bool isTargetPaused(const void* target) const {
+        return !m_pausedTargets.empty() && m_pausedTargets.count(target) != 0;
+    }
 
     // Thread-safe: queues `function` for the main thread.
     void performInMainThread(std::function<void()> function);
@@ -84,19 +86,28 @@ class Scheduler : public Ref {
 
   private:
     struct Timer;
-    struct UpdateEntry;
+    struct UpdateEntry {
+        void* target;
+        int priority;
+        std::function<void(float)> callback;
+        bool cancelled = false;
+    };
 
     // The live timer of `selector` (or of `key` when `selector` is null) for `target`.
     Timer* findTimer(const void* target, SEL_SCHEDULE selector, const std::string& key) const;
     void addTimer(void* target, bool paused, SEL_SCHEDULE selector, const std::string& key,
                   ScheduleCallback callback, float interval, unsigned int repeat, float delay);
     void removeTimer(const void* target, SEL_SCHEDULE selector, const std::string& key);
+    // Puts `entry` after the updates of its priority and below.
+    void insertUpdate(UpdateEntry entry);
+    void cancelUpdatesOf(const void* target);
     void purge();
     // Whether an update or timer of `target` is held, cancelled or not: most targets have none, and
     // every node asks when it goes.
     bool holdsEntriesOf(const void* target) const { return m_heldByTarget.count(target) != 0; }
 
-    std::vector<std::shared_ptr<UpdateEntry>> m_updates;
+    std::vector<UpdateEntry> m_updates;            // by priority; held in place during a pass
+    std::vector<UpdateEntry> m_addedUpdates;       // scheduled during a pass, inserted when it ends
     std::vector<std::shared_ptr<Timer>> m_timers;  // in order of scheduling
     // Entries of m_updates and m_timers per target, until purged; none kept at 0.
     std::unordered_map<const void*, size_t> m_heldByTarget;

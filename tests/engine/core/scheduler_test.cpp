@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/director.h"
@@ -155,6 +156,47 @@ TEST(Scheduler, EntriesAddedDuringAPassRunFirstInTheNextPass) {
     EXPECT_EQ(log.entries, (std::vector<std::string>{"update@1", "timer@1", "update@2", "updateFromTimer@2",
                                                      "timer@2", "fromUpdate@2", "fromTimer@2"}));
     EXPECT_NEAR(handedToLate, h.dt(), 1e-6) << "a late timer's first call is handed one frame";
+}
+
+// Updates scheduled, moved or unscheduled during a pass take their place by priority from the next
+// pass on, each after the ones of its priority scheduled before it, and never twice.
+TEST(Scheduler, UpdatesChangedDuringAPassTakeTheirPlaceByPriorityInTheNextPass) {
+    Harness h;
+    Scene* scene = runningScene(h);
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 7; ++i) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+    }
+    Node *first = nodes[0], *moved = nodes[1], *early = nodes[2], *tie = nodes[3], *late = nodes[4],
+         *gone = nodes[5], *twice = nodes[6];
+    RunLog log;
+    auto marking = [&log](const char* name) { return [&log, name](float) { log.mark(name); }; };
+    bool changed = false;
+    scheduler->scheduleUpdate(first, 0, false, [&](float) {
+        log.mark("first");
+        if (std::exchange(changed, true)) return;
+        scheduler->scheduleUpdate(late, 5, false, marking("late"));
+        scheduler->scheduleUpdate(tie, 0, false, marking("tie"));
+        scheduler->scheduleUpdate(early, -5, false, marking("early"));
+        scheduler->scheduleUpdate(gone, 1, false, marking("gone"));
+        scheduler->unscheduleUpdate(gone);
+        scheduler->scheduleUpdate(twice, 2, false, marking("twice"));
+        scheduler->scheduleUpdate(twice, 2, false, marking("twice again"));
+        scheduler->scheduleUpdate(twice, -9, false, marking("twice moved"));
+        scheduler->scheduleUpdate(moved, 7, false, marking("moved"));
+    });
+    scheduler->scheduleUpdate(moved, 0, false, marking("before the move"));
+    h.frame();
+    h.frame();
+    h.frame();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"first@1", "twice moved@2", "early@2", "first@2",
+                                                     "tie@2", "late@2", "moved@2", "twice moved@3", "early@3",
+                                                     "first@3", "tie@3", "late@3", "moved@3"}));
+    scheduler->unscheduleAllForTarget(tie);
+    h.frame();
+    EXPECT_EQ(log.entries.size(), 13u + 5u);
 }
 
 TEST(Scheduler, TimersRunInTheOrderTheyWereScheduledWhateverTheirTarget) {
