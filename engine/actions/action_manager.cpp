@@ -19,20 +19,21 @@ void ActionManager::registerWith(Scheduler& scheduler) {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    for (const auto& e : m_entries) {
-        if (e->action == action && !e->removed) {
+    for (const Entry& e : m_entries) {
+        if (e.action == action && !e.removed) {
             log("ActionManager: the action is already running; ignored");
             return;
         }
     }
     action->retain();
-    m_entries.push_back(std::make_shared<Entry>(Entry{target, action}));
+    m_entries.push_back(Entry{target, action});
     ++m_liveByTarget[target];
     if (paused) pauseTarget(target);
     action->startWithTarget(target);
 }
 
-void ActionManager::removeEntry(Entry& entry) {
+void ActionManager::removeAt(size_t index) {
+    Entry& entry = m_entries[index];
     if (entry.removed) return;
     entry.removed = true;
     const auto live = m_liveByTarget.find(entry.target);
@@ -40,49 +41,65 @@ void ActionManager::removeEntry(Entry& entry) {
     Action* action = entry.action;
     action->stop();
     action->release();
-    if (!m_inPass) purge();
+}
+
+void ActionManager::purgeIfIdle() {
+    if (m_walks > 0) return;
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.removed; }),
+        m_entries.end());
+}
+
+template <typename Match>
+void ActionManager::removeWhere(const Match& match) {
+    // Entries added by a stopping action lie beyond `count` and are not removed.
+    ++m_walks;
+    const size_t count = m_entries.size();
+    for (size_t i = 0; i < count; ++i)
+        if (!m_entries[i].removed && match(m_entries[i])) removeAt(i);
+    --m_walks;
+    purgeIfIdle();
 }
 
 void ActionManager::removeAction(Action* action) {
-    for (const auto& e : m_entries)
-        if (e->action == action && !e->removed) return removeEntry(*e);
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].action == action && !m_entries[i].removed) {
+            removeAt(i);
+            return purgeIfIdle();
+        }
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    if (hasEntries(target)) {
-        // Only the target's own entries are held (a stopping action may change the list), not a
-        // copy of the whole list.
-        std::vector<std::shared_ptr<Entry>> own;
-        for (const auto& e : m_entries)
-            if (e->target == target && !e->removed) own.push_back(e);
-        for (const auto& e : own) removeEntry(*e);
-    }
+    if (hasEntries(target)) removeWhere([target](const Entry& e) { return e.target == target; });
     m_paused.erase(target);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     if (!hasEntries(target)) return;
-    for (const auto& e : m_entries)
-        if (!e->removed && e->target == target && e->action->getTag() == tag) return removeEntry(*e);
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& e = m_entries[i];
+        if (!e.removed && e.target == target && e.action->getTag() == tag) {
+            removeAt(i);
+            return purgeIfIdle();
+        }
+    }
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     if (!hasEntries(target)) return;
-    auto entries = m_entries;
-    for (const auto& e : entries)
-        if (!e->removed && e->target == target && e->action->getTag() == tag) removeEntry(*e);
+    removeWhere([tag, target](const Entry& e) { return e.target == target && e.action->getTag() == tag; });
 }
 
 void ActionManager::removeAllActions() {
-    auto entries = m_entries;
-    for (const auto& e : entries) removeEntry(*e);
+    removeWhere([](const Entry&) { return true; });
     m_paused.clear();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (!hasEntries(target)) return nullptr;
-    for (const auto& e : m_entries)
-        if (!e->removed && e->target == target && e->action->getTag() == tag) return e->action;
+    for (const Entry& e : m_entries)
+        if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action;
     return nullptr;
 }
 
@@ -93,7 +110,7 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 size_t ActionManager::getNumberOfRunningActions() const {
     return static_cast<size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return !e->removed; }));
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void ActionManager::pauseTarget(const Node* target) {
@@ -103,31 +120,24 @@ void ActionManager::resumeTarget(const Node* target) {
     m_paused.erase(target);
 }
 
-void ActionManager::purge() {
-    m_entries.erase(
-        std::remove_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return e->removed; }),
-        m_entries.end());
-}
-
 void ActionManager::update(float dt) {
-    m_inPass = true;
-    // Nothing is purged during the pass, so every entry stays alive and in its place (the list may
-    // move, the entries do not); those added during it lie beyond `count` and first run next pass.
+    // Entries added during the pass lie beyond `count` and first run next pass.
+    ++m_walks;
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry& e = *m_entries[i];
+        const Entry& e = m_entries[i];
         if (e.removed || isTargetPaused(e.target)) continue;
         Node* target = e.target;
         Action* action = e.action;
         target->retain();
         action->retain();
         action->step(dt);
-        if (!e.removed && action->isDone()) removeEntry(e);
+        if (!m_entries[i].removed && action->isDone()) removeAt(i);
         action->release();
         target->release();
     }
-    m_inPass = false;
-    purge();
+    --m_walks;
+    purgeIfIdle();
 }
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 // its target) stays alive through its own step, so a call-back may stop actions or remove the node
 // it runs on; a removed action is stopped and never steps again.
 
-#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -51,16 +50,22 @@ class ActionManager : public Ref {
         Action* action;  // retained while the entry is live
         bool removed = false;
     };
-    void removeEntry(Entry& entry);
-    void purge();
+    // Marks the entry at `index` removed and stops its action, which may add or remove entries: the
+    // list may grow, and is purged only by purgeIfIdle.
+    void removeAt(size_t index);
+    // Drops the removed entries unless a pass or a walk of the list is under way.
+    void purgeIfIdle();
+    // Removes the entries up to the present end that `match`, then purges if idle.
+    template <typename Match>
+    void removeWhere(const Match& match);
     // Whether `target` has a live entry: most nodes never run an action, and every node asks when it
     // goes.
     bool hasEntries(const Node* target) const { return m_liveByTarget.count(target) != 0; }
 
-    std::vector<std::shared_ptr<Entry>> m_entries;
+    std::vector<Entry> m_entries;  // walked by index: an entry may move, never leaves while m_walks > 0
     std::unordered_map<const Node*, size_t> m_liveByTarget;  // live entries per target, none kept at 0
     std::unordered_set<const Node*> m_paused;
-    bool m_inPass = false;
+    int m_walks = 0;  // passes and removal walks under way
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/ease.h"
@@ -73,6 +76,72 @@ TEST(Actions, ActionsStartedOrStoppedDuringAPassTakeEffectInTheirOrder) {
     h.frame();
     EXPECT_EQ(ran.size(), 100u);
     EXPECT_EQ(s.node->getNumberOfRunningActions(), 0u);
+}
+
+// An action that runs `onStop` when it is stopped, however that comes.
+struct StopHook : ActionInterval {
+    static StopHook* create(std::function<void()> onStop) {
+        auto* a = new StopHook();
+        a->initWithDuration(10);
+        a->m_onStop = std::move(onStop);
+        a->autorelease();
+        return a;
+    }
+    StopHook* clone() const override { return create(m_onStop); }
+    StopHook* reverse() const override { return nullptr; }
+    void stop() override {
+        ActionInterval::stop();
+        if (auto onStop = std::exchange(m_onStop, nullptr)) onStop();
+    }
+    std::function<void()> m_onStop;
+};
+
+// An action whose stop starts a burst of actions on another node and stops one of that node's,
+// however it is stopped: the burst runs once from the next pass, the stopped one never moves its
+// node again, and the node's own other action stops or runs on as asked.
+TEST(Actions, AStoppingActionMayStartAndStopOthers) {
+    const struct Case {
+        const char* what;
+        std::function<void(Node* node, Action* hook)> stop;
+        size_t ownLeft;
+        float ownX;  // after two more frames of 0.25 s
+    } cases[] = {
+        {"stopped alone", [](Node* node, Action* hook) { node->stopAction(hook); }, 1, 30},
+        {"stopped with the rest", [](Node* node, Action*) { node->stopAllActions(); }, 0, 10},
+        {"cleaned up",
+         [](Node* node, Action*) {
+             Node* parent = node->getParent();
+             node->retain();
+             node->removeFromParent();
+             parent->addChild(node);
+             node->release();
+         },
+         0, 10},
+    };
+    for (const Case& c : cases) {
+        Harness h(withDt(0.25f));
+        Stage s(h);
+        Node* other = Node::create();
+        s.scene->addChild(other);
+        Action* otherMove = other->runAction(RepeatForever::create(MoveBy::create(1, Vec2(0, 40))));
+        int burst = 0;
+        Action* hook = s.node->runAction(StopHook::create([&] {
+            for (int i = 0; i < 50; ++i) other->runAction(CallFunc::create([&burst] { ++burst; }));
+            other->stopAction(otherMove);
+        }));
+        s.node->runAction(RepeatForever::create(MoveBy::create(1, Vec2(40, 0))));
+        h.frame();
+        c.stop(s.node, hook);
+        EXPECT_EQ(burst, 0) << c.what;
+        EXPECT_EQ(s.node->getNumberOfRunningActions(), c.ownLeft) << c.what;
+        EXPECT_EQ(other->getNumberOfRunningActions(), 50u) << c.what;
+        h.frame();
+        h.frame();
+        EXPECT_EQ(burst, 50) << c.what;
+        EXPECT_NEAR(s.node->getPositionX(), c.ownX, 1e-4) << c.what;
+        EXPECT_NEAR(other->getPositionY(), 10, 1e-4) << c.what;
+        EXPECT_EQ(other->getNumberOfRunningActions(), 0u) << c.what;
+    }
 }
 
 TEST(Actions, DelayFiresOnTheFirstFrameWhoseElapsedTimeReachesIt) {
