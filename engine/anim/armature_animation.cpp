@@ -90,8 +90,8 @@ void ArmatureAnimation::update(float dt) {
     const float duration = m_movement->duration;
     m_elapsed += dt * m_speedScale;
     if (m_elapsed + kTimeTolerance < duration) {
-        const int frame = frameAt(m_elapsed);
-        sendFrameEvents(m_lastFrame, frame);
+        // The frame reached matters here only for frame events, and most movements have none.
+        if (!m_movement->frameEvents.empty()) sendFrameEvents(m_lastFrame, frameAt(m_elapsed));
         return;
     }
     sendFrameEvents(m_lastFrame, m_movement->frameCount - 1);

@@ -81,7 +81,7 @@ class ArmatureAnimation : public Ref {
     bool m_loop = false;
     int m_durationTo = 0;
     float m_elapsed = 0;
-    int m_lastFrame = -1;
+    int m_lastFrame = -1;  // the frame whose events were sent last in this pass (movements with events)
     float m_speedScale = 1;
     unsigned long m_generation = 0;  // changes at every play and stop
     MovementCallback m_movementCallback;

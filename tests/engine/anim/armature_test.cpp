@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/anim/armature.h"
 #include "engine/anim/armature_data_manager.h"
 #include "engine/scene/director.h"
@@ -9,6 +13,7 @@
 #include "tests/support/harness.h"
 
 using namespace engine;
+using testing_support::Harness;
 
 namespace {
 
@@ -121,6 +126,75 @@ TEST_F(ArmatureTest, FrameEventsArriveWhenTheirFrameIsReached) {
     EXPECT_EQ(hits, std::vector<int>{15});
     harness().advance(1.5f);  // once per pass
     EXPECT_EQ(hits.size(), 2u);
+}
+
+// However "fall" came to be playing, its frame-15 event arrives when the movement, at its speed,
+// reaches 0.5 s, and only then.
+TEST_F(ArmatureTest, AFrameEventFollowsPlaysSpeedChangesAndALateCallback) {
+    const struct Case {
+        const char* what;
+        std::function<void(ArmatureAnimation*, Harness&)> before;  // ends with "fall" playing
+        float hitAt;                                               // seconds from the end of `before`
+        size_t hitsBefore;
+    } cases[] = {
+        {"after a movement without events",
+         [](ArmatureAnimation* p, Harness& h) {
+             p->play("hover", 0, 1);
+             h.advance(0.8f);
+             p->play("fall", -1, 0);
+         },
+         0.5f, 0},
+        {"at twice the speed from 0.2 s",
+         [](ArmatureAnimation* p, Harness& h) {
+             p->play("fall", -1, 0);
+             h.advance(0.2f);
+             p->setSpeedScale(2);
+         },
+         0.15f, 0},
+        {"played again after its event",
+         [](ArmatureAnimation* p, Harness& h) {
+             p->play("fall", -1, 0);
+             h.advance(0.6f);
+             p->play("fall", -1, 0);
+         },
+         0.5f, 1},
+        {"played again after another movement's pass",
+         [](ArmatureAnimation* p, Harness& h) {
+             p->play("fall", -1, 0);
+             h.advance(0.6f);
+             p->play("intro", 0, 1);
+             h.advance(0.3f);
+             p->play("fall", -1, 0);
+         },
+         0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        Armature* a = ufo();
+        std::vector<int> hits;
+        a->getAnimation()->setFrameEventCallFunc(
+            [&hits](Armature*, const std::string&, int frame) { hits.push_back(frame); });
+        c.before(a->getAnimation(), harness());
+        EXPECT_EQ(hits.size(), c.hitsBefore) << c.what;
+        harness().advance(c.hitAt - 0.04f);
+        EXPECT_EQ(hits.size(), c.hitsBefore) << c.what;
+        harness().advance(0.08f);
+        EXPECT_EQ(hits.size(), c.hitsBefore + 1) << c.what;
+        harness().advance(2);
+        EXPECT_EQ(hits.size(), c.hitsBefore + 1) << c.what << ": played once";
+        a->removeFromParent();
+    }
+
+    // A call-back set while the movement runs still gets the frame reached after it.
+    Armature* a = ufo();
+    std::vector<int> hits;
+    a->getAnimation()->play("fall", -1, 0);
+    harness().advance(0.3f);
+    a->getAnimation()->setFrameEventCallFunc(
+        [&hits](Armature*, const std::string&, int frame) { hits.push_back(frame); });
+    harness().advance(0.16f);
+    EXPECT_TRUE(hits.empty());
+    harness().advance(0.08f);
+    EXPECT_EQ(hits, std::vector<int>{15});
 }
 
 TEST_F(ArmatureTest, TheBoundingBoxOfTheDataSizesAndAnchorsTheNode) {
