@@ -85,6 +85,8 @@ void PhysicsWorld::leave(PhysicsBody* body) {
 }
 
 void PhysicsWorld::requestApply(PhysicsBody* body) {
+    m_staticsMayLag = true;
+    m_drivenStale = true;
     if (!m_pending.contains(body)) m_pending.pushBack(body);
     flush();
 }
@@ -101,6 +103,7 @@ void PhysicsWorld::flush() {
 }
 
 void PhysicsWorld::apply(PhysicsBody* body) {
+    m_drivenStale = true;
     const bool wanted = body->m_world == this;
     if (body->m_spaceWorld == this && !wanted) {
         removeFromSpace(body);
@@ -140,33 +143,49 @@ void PhysicsWorld::removeFromSpace(PhysicsBody* body) {
 // --- stepping
 
 void PhysicsWorld::prepare(bool forQuery) {
-    Lock lock(*this, true);  // static bodies that moved are re-indexed together at the end
-    // Siblings (the edges of one layer) share their parent's stamp: it is read once per run of them.
-    // No node moves during the pass.
-    const Node* parent = nullptr;
-    std::uint64_t parentStamp = 0;
-    for (PhysicsBody* body : m_members) {
-        if (body->m_spaceWorld != this) continue;
-        if (body->m_dynamic) {
-            // A step brings dynamic shapes' cached geometry up to date itself; a query needs a pose set
-            // by hand since the last step now.
-            if (forQuery)
-                for (PhysicsShape* shape : body->m_shapes) cpShapeCacheBB(shape->m_cpShape);
-            continue;
+    if (!forQuery && !m_staticsMayLag && Node::currentTransformStamp() == m_clockSeen) return;
+    bool staticUnderDriven = false;
+    {
+        Lock lock(*this, true);  // static bodies that moved are re-indexed together at the end
+        // Siblings (the edges of one layer) share their parent's stamp: it is read once per run of
+        // them. No node moves during the pass.
+        const Node* parent = nullptr;
+        std::uint64_t parentStamp = 0;
+        for (PhysicsBody* body : m_members) {
+            if (body->m_spaceWorld != this) continue;
+            if (body->m_dynamic) {
+                // A step brings dynamic shapes' cached geometry up to date itself; a query needs a pose
+                // set by hand since the last step now.
+                if (forQuery)
+                    for (PhysicsShape* shape : body->m_shapes) cpShapeCacheBB(shape->m_cpShape);
+                continue;
+            }
+            // Most static bodies (a level's edges) never move: a node whose world transform has not
+            // changed since its body last looked holds the pose the body has.
+            const Node* node = body->m_node;
+            if (!node) continue;
+            if (node->getParent() != parent) {
+                parent = node->getParent();
+                parentStamp = parent ? parent->worldTransformStamp() : 0;
+                staticUnderDriven = staticUnderDriven || drivenOnTheWay(parent);
+            }
+            if (std::max(node->getTransformStamp(), parentStamp) <= body->m_followedStamp) continue;
+            const PhysicsBody::ParentFrame& frame = parentFrame(parent);
+            body->followIfMoved(PhysicsBody::poseOf(*node, frame.parentToWorld, frame.rotation));
+            body->m_followedStamp = Node::currentTransformStamp();
         }
-        // Most static bodies (a level's edges) never move: a node whose world transform has not
-        // changed since its body last looked holds the pose the body has.
-        const Node* node = body->m_node;
-        if (!node) continue;
-        if (node->getParent() != parent) {
-            parent = node->getParent();
-            parentStamp = parent ? parent->worldTransformStamp() : 0;
-        }
-        if (std::max(node->getTransformStamp(), parentStamp) <= body->m_followedStamp) continue;
-        const PhysicsBody::ParentFrame& frame = parentFrame(parent);
-        body->followIfMoved(PhysicsBody::poseOf(*node, frame.parentToWorld, frame.rotation));
-        body->m_followedStamp = Node::currentTransformStamp();
     }
+    // The pass's own re-indexing asked for nothing that could move a node again.
+    m_staticUnderDriven = staticUnderDriven;
+    m_staticsMayLag = false;
+    m_clockSeen = Node::currentTransformStamp();
+}
+
+bool PhysicsWorld::drivenOnTheWay(const Node* parent) const {
+    for (const Node* node = parent; node; node = node->getParent())
+        if (const PhysicsBody* body = node->getPhysicsBody())
+            if (body->m_spaceWorld == this && body->m_simulatedDynamic) return true;
+    return false;
 }
 
 const PhysicsBody::ParentFrame& PhysicsWorld::parentFrame(const Node* parent) {
@@ -201,16 +220,26 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::driveNodes() {
+    // A node moved since prepare (by a contact call-back): a static body may hang under it.
+    if (Node::currentTransformStamp() != m_clockSeen) m_staticsMayLag = true;
+    if (m_drivenStale) {
+        m_driven.clear();
+        for (PhysicsBody* body : m_members)
+            if (body->m_spaceWorld == this && body->m_simulatedDynamic && body->m_node)
+                m_driven.push_back(body);
+        m_drivenStale = false;
+    }
     // Siblings share their parent's frame, looked up once per run of them: driving a node moves only
     // that node, never the parent of the next body in the run.
     const Node* runParent = nullptr;
     const PhysicsBody::ParentFrame* frame = nullptr;
-    for (PhysicsBody* body : m_members) {
-        if (body->m_spaceWorld != this || !body->m_simulatedDynamic || !body->m_node) continue;
+    for (PhysicsBody* body : m_driven) {
         const Node* parent = body->m_node->getParent();
         if (!frame || parent != runParent) frame = &parentFrame(runParent = parent);
         body->driveNode(*frame);
     }
+    if (m_staticUnderDriven && !m_driven.empty()) m_staticsMayLag = true;
+    m_clockSeen = Node::currentTransformStamp();
 }
 
 }  // namespace engine

@@ -145,9 +145,11 @@ class PhysicsWorld : public Ref {
     void addToSpace(PhysicsBody* body);
     void removeFromSpace(PhysicsBody* body);
     // Before a step or query: static bodies take their nodes' poses; for a query, dynamic shapes also
-    // take their bodies'.
+    // take their bodies'. A step's pass is left out while no static body can have fallen behind.
     void prepare(bool forQuery);
     void driveNodes();
+    // Whether a node on the way from `parent` to the scene holds a body that the steps drive.
+    bool drivenOnTheWay(const Node* parent) const;
     // The frame of `parent` (null: the world's), kept while the parent's world transform stays.
     const PhysicsBody::ParentFrame& parentFrame(const Node* parent);
 
@@ -174,6 +176,17 @@ class PhysicsWorld : public Ref {
     };
     std::array<KeptFrame, 4> m_keptFrames;
     size_t m_nextKeptFrame = 0;
+    // The members driveNodes drives, in joining order, so that a step touches no static body. Every
+    // change of membership or of a body's kind goes through requestApply and apply, which mark the
+    // list for rebuilding before it is used again (it may hold bodies gone since).
+    std::vector<PhysicsBody*> m_driven;
+    bool m_drivenStale = true;
+    // Static bodies hold their nodes' poses as prepare's last pass left them while no node moved but
+    // the driven ones (the transform clock still reads m_clockSeen after driving), no body changed
+    // (m_staticsMayLag stays false) and no static body hangs under a driven node.
+    std::uint64_t m_clockSeen = 0;
+    bool m_staticsMayLag = true;
+    bool m_staticUnderDriven = false;
     int m_lockDepth = 0;
     bool m_autoStep = false;
     bool m_destroying = false;

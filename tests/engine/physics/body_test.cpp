@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/actions/interval_actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "tests/engine/physics/physics_fixture.h"
@@ -165,6 +166,90 @@ TEST_F(BodyInWorld, StaticBodyFollowsEveryChangeOnItsNodesWayToTheScene) {
             << change.what << ": at " << rim->getPosition().x << "," << rim->getPosition().y << ", node at "
             << want.x << "," << want.y;
         grand->removeFromParentAndCleanup(true);
+    }
+}
+
+// Every step starts with each static body at its node's pose as it stands when the step begins,
+// whatever moved the node since the last step: an action, a driven ancestor, a contact call-back
+// (moving the parent, taking the node under the driven body, or putting a moving body on the parent).
+TEST_F(BodyInWorld, EveryStepStartsWithStaticBodiesWhereTheirNodesStand) {
+    struct Case {
+        const char* what;
+        // Before the first frame, and at the first contact's begin.
+        std::function<void(Node&parent, Node&node, Node&carrier)> setUp, atBegin;
+    };
+    const auto nothing = [](Node&, Node&, Node&) {};
+    const auto underCarrier = [](Node&, Node& n, Node& carrier) {
+        n.retain();
+        n.removeFromParentAndCleanup(false);
+        carrier.addChild(&n);
+        n.release();
+    };
+    const Case cases[] = {
+        {"an action moves the parent",
+         [](Node& p, Node&, Node&) {
+             p.runAction(RepeatForever::create(MoveBy::create(0.5f, Vec2(30, 10))));
+         },
+         nothing},
+        {"the node hangs under the driven body", underCarrier, nothing},
+        {"a call-back moves the parent", nothing,
+         [](Node& p, Node&, Node&) { p.setPosition(p.getPosition() + Vec2(15, 5)); }},
+        {"a call-back takes the node under the driven body", nothing, underCarrier},
+        {"a call-back puts a moving body on the parent", nothing,
+         [](Node& p, Node&, Node&) {
+             PhysicsBody* lift = PhysicsBody::createCircle(3);
+             lift->setGravityEnable(false);
+             lift->setCollisionBitmask(0);
+             lift->setVelocity(Vec2(0, 40));
+             p.setPhysicsBody(lift);
+         }},
+    };
+    for (const Case& c : cases) {
+        Node* parent = Node::create();
+        parent->setPosition(300, 400);
+        scene()->addChild(parent);
+        PhysicsBody* rim = wall(Vec2(0, -20), Vec2(0, 20), 7);
+        Node* node = place(rim, Vec2(20, 0), parent);
+        PhysicsBody* b = ball(5, 1);
+        b->setContactTestBitmask(kPhysicsMaskAll);
+        b->setVelocity(Vec2(120, 30));
+        Node* carrier = place(b, Vec2(100, 100));
+        PhysicsBody* target = wall(Vec2(200, 0), Vec2(200, 300), 2);
+        target->setContactTestBitmask(kPhysicsMaskAll);
+        Node* targetNode = place(target, Vec2::ZERO);
+        node->setPosition(Vec2(20, 300));  // clear of the ball wherever it hangs
+        c.setUp(*parent, *node, *carrier);
+        bool begun = false;
+        auto* hook = EventListenerPhysicsContact::create();
+        hook->onContactBegin = [&](PhysicsContact&) {
+            if (!begun) c.atBegin(*parent, *node, *carrier);
+            begun = true;
+            return true;
+        };
+        world().addContactListener(hook);
+
+        int late = 0, undriven = 0;
+        for (int f = 0; f < 90; ++f) {
+            harness().frame();
+            for (int i = 0; i < 3; ++i) {
+                const Vec2 want = node->convertToWorldSpace(Vec2());
+                const bool begunBefore = begun;
+                world().step(kSubstep);
+                // A body that joins again inside the step (its node re-parented) takes its pose there.
+                if (begun == begunBefore && !rim->getPosition().fuzzyEquals(want, 1e-3f)) ++late;
+                for (PhysicsBody* body : world().getAllBodies())
+                    if (body->isDynamic() &&
+                        !body->getNode()->convertToWorldSpace(Vec2()).fuzzyEquals(body->getPosition(), 1e-3f))
+                        ++undriven;
+            }
+        }
+        EXPECT_TRUE(begun) << c.what << ": the ball reaches the target";
+        EXPECT_EQ(late, 0) << c.what << ": steps that began with the body away from its node";
+        EXPECT_EQ(undriven, 0) << c.what << ": moving bodies away from their nodes after a step";
+        EXPECT_FALSE(rim->getPosition().fuzzyEquals(Vec2(320, 700), 1)) << c.what << ": the body moved";
+        world().removeContactListener(hook);
+        for (Node* n : {parent, carrier, targetNode}) n->removeFromParentAndCleanup(true);
+        stepFrames(1);
     }
 }
 
