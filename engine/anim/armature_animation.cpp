@@ -37,6 +37,8 @@ void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
 
 void ArmatureAnimation::start(const MovementData* movement, int durationTo, int loop) {
     m_movement = movement;
+    m_duration = movement->duration;
+    m_hasFrameEvents = !movement->frameEvents.empty();
     m_durationTo = durationTo < 0 ? movement->blendFrames : durationTo;
     m_loop = loop < 0 ? movement->loop : loop > 0;
     m_elapsed = 0;
@@ -87,11 +89,11 @@ void ArmatureAnimation::update(float dt) {
         sendFrameEvents(-1, 0);
         if (generation != m_generation) return;
     }
-    const float duration = m_movement->duration;
+    const float duration = m_duration;
     m_elapsed += dt * m_speedScale;
     if (m_elapsed + kTimeTolerance < duration) {
         // The frame reached matters here only for frame events, and most movements have none.
-        if (!m_movement->frameEvents.empty()) sendFrameEvents(m_lastFrame, frameAt(m_elapsed));
+        if (m_hasFrameEvents) sendFrameEvents(m_lastFrame, frameAt(m_elapsed));
         return;
     }
     sendFrameEvents(m_lastFrame, m_movement->frameCount - 1);

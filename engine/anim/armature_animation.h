@@ -72,18 +72,21 @@ class ArmatureAnimation : public Ref {
     void sendFrameEvents(int fromFrame, int toFrame);
     int frameAt(float elapsed) const;
 
+    // What every update reads comes first, together.
     Armature* m_armature;
-    std::shared_ptr<const ArmatureData> m_data;
     const MovementData* m_movement = nullptr;
+    float m_elapsed = 0;
+    float m_speedScale = 1;
+    float m_duration = 0;           // the movement's, kept here: the data is immutable
+    bool m_hasFrameEvents = false;  // the movement's, likewise
     bool m_startPending = false;
     bool m_complete = false;
     bool m_paused = false;
+    unsigned long m_generation = 0;  // changes at every play and stop
+    int m_lastFrame = -1;  // the frame whose events were sent last in this pass (movements with events)
     bool m_loop = false;
     int m_durationTo = 0;
-    float m_elapsed = 0;
-    int m_lastFrame = -1;  // the frame whose events were sent last in this pass (movements with events)
-    float m_speedScale = 1;
-    unsigned long m_generation = 0;  // changes at every play and stop
+    std::shared_ptr<const ArmatureData> m_data;
     MovementCallback m_movementCallback;
     FrameCallback m_frameCallback;
 };
