@@ -29,6 +29,15 @@ bool positiveFinite(float value) {
     return std::isfinite(value) && value > 0;
 }
 
+// The simulation's pose in our units. Not the public getters: in a shared library those are calls
+// that cannot be inlined, and the call returning a vector costs a stall on top.
+Vec2 positionOf(const cpBody* body) {
+    return toVec2(cpBodyGetPosition(body));
+}
+float clockwiseDegreesOf(const cpBody* body) {
+    return static_cast<float>(toClockwiseDegrees(cpBodyGetAngle(body)));
+}
+
 PhysicsBody* withShape(PhysicsBody* body, PhysicsShape* shape) {
     if (!shape) return nullptr;
     body->addShape(shape);
@@ -155,11 +164,6 @@ float PhysicsBody::worldRotation(const Node* node) {
     return degrees;
 }
 
-PhysicsBody::Pose PhysicsBody::poseOf(const Node& node, const AffineTransform& parentToWorld,
-                                      float parentRotation) {
-    return {parentToWorld.apply(node.getPosition()), parentRotation + node.getRotation()};
-}
-
 PhysicsBody::Pose PhysicsBody::nodePose() const {
     const Node* parent = m_node->getParent();
     return poseOf(*m_node, parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY,
@@ -192,9 +196,9 @@ void PhysicsBody::setPose(const Pose& pose) {
 
 void PhysicsBody::driveNode(const ParentFrame& parent) {
     if (!m_node) return;
-    const Vec2 world = getPosition();
+    const Vec2 world = positionOf(m_cpBody);
     const Vec2 local = parent.node ? parent.worldToParent.apply(world) : world;
-    const float rotation = getRotation() - parent.rotation;
+    const float rotation = clockwiseDegreesOf(m_cpBody) - parent.rotation;
     m_node->setPositionAndRotationFromAttachment(local, rotation);
     m_heldPose = poseOf(*m_node, parent.parentToWorld, parent.rotation);
 }
@@ -211,11 +215,11 @@ PhysicsBody::ParentFrame PhysicsBody::ParentFrame::of(const Node* parent) {
 }
 
 Vec2 PhysicsBody::getPosition() const {
-    return toVec2(cpBodyGetPosition(m_cpBody));
+    return positionOf(m_cpBody);
 }
 
 float PhysicsBody::getRotation() const {
-    return static_cast<float>(toClockwiseDegrees(cpBodyGetAngle(m_cpBody)));
+    return clockwiseDegreesOf(m_cpBody);
 }
 
 Vec2 PhysicsBody::local2World(const Vec2& point) const {

@@ -146,7 +146,10 @@ class PhysicsBody : public NodeAttachment {
     };
     // The node's world pose, from its parent's node-to-world transform and world rotation (which a
     // caller may share between siblings).
-    static Pose poseOf(const Node& node, const AffineTransform& parentToWorld, float parentRotation);
+    // Inline: every step computes it for every moving body.
+    static Pose poseOf(const Node& node, const AffineTransform& parentToWorld, float parentRotation) {
+        return {parentToWorld.apply(node.getPosition()), parentRotation + node.getRotation()};
+    }
     // Sum of the rotations of `node` and its ancestors, in clockwise degrees (0 for null).
     static float worldRotation(const Node* node);
     Pose nodePose() const;
