@@ -447,23 +447,25 @@ Sequence* Sequence::reverse() const {
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_current = 0;
-    m_currentStarted = false;
+    m_running = nullptr;
 }
 
 void Sequence::stop() {
-    if (m_target && m_currentStarted && m_current < m_actions.size()) m_actions.at(m_current)->stop();
+    if (m_target && m_running) m_running->stop();
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
     const float now = t * m_duration;
     while (m_target && m_current < m_actions.size()) {
-        FiniteTimeAction* action = m_actions.at(m_current);
-        if (!m_currentStarted) {
-            action->startWithTarget(m_target);
-            m_currentStarted = true;
+        if (!m_running) {
+            FiniteTimeAction* next = m_actions.at(m_current);
+            next->startWithTarget(m_target);
+            m_running = next;
+            m_runningStart = m_starts[m_current];
         }
-        const float start = m_starts[m_current];
+        FiniteTimeAction* action = m_running;
+        const float start = m_runningStart;
         const float length = action->getDuration();
         if (t >= 1 || now + kEpsilon >= start + length) {
             action->update(1);
@@ -471,7 +473,7 @@ void Sequence::update(float t) {
             if (!m_target) return;
             action->stop();
             ++m_current;
-            m_currentStarted = false;
+            m_running = nullptr;
             continue;
         }
         action->update(length > 0 ? (now - start) / length : 1);

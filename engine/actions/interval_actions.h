@@ -239,7 +239,9 @@ class Sequence : public ActionInterval {
     Vector<FiniteTimeAction*> m_actions;
     std::vector<float> m_starts;
     size_t m_current = 0;
-    bool m_currentStarted = false;
+    // The current action once started, and its start: a step reads neither list.
+    FiniteTimeAction* m_running = nullptr;
+    float m_runningStart = 0;
 };
 
 // Runs its actions together; it lasts as long as the longest.

@@ -178,6 +178,36 @@ TEST(Actions, SequenceCarriesLeftoverTimeIntoItsNextStep) {
     EXPECT_EQ(s.node->getNumberOfRunningActions(), 0u);
 }
 
+// A sequence stopped in its second step stops that step (the blink gives the node back its
+// visibility) and starts over from its first when it runs again; repeated, it goes through every
+// step on each pass.
+TEST(Actions, ASequenceStartsOverFromItsFirstStepWhenRunAgainOrRepeated) {
+    Harness h(withDt(0.25f));
+    Stage s(h);
+    auto* sequence = Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), Blink::create(1, 2));
+    sequence->retain();
+    s.node->runAction(sequence);
+    h.advance(0.75f);  // the blink has hidden the node
+    EXPECT_FALSE(s.node->isVisible());
+    s.node->stopAction(sequence);
+    EXPECT_TRUE(s.node->isVisible());
+    EXPECT_NEAR(s.node->getPositionX(), 10, 1e-4);
+    s.node->runAction(sequence);
+    h.advance(0.5f);
+    EXPECT_NEAR(s.node->getPositionX(), 20, 1e-4);
+    h.advance(1);
+    EXPECT_TRUE(s.node->isVisible());
+    EXPECT_EQ(s.node->getNumberOfRunningActions(), 0u);
+    sequence->release();
+
+    s.node->setPosition(0, 0);
+    s.node->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(0, 10)))));
+    h.advance(1.75f);
+    EXPECT_NEAR(s.node->getPositionX(), 20, 1e-4);
+    EXPECT_NEAR(s.node->getPositionY(), 15, 1e-4);
+}
+
 TEST(Actions, ZeroLengthActionsCompleteAtTheirFirstPass) {
     Harness h;
     Stage s(h);
