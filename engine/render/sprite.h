@@ -109,15 +109,16 @@ class Sprite : public Node {
     void replaceTexture(Texture2D* texture);
     void applyRect(const Rect& rect, bool rotated, const Size& untrimmedSize, const Vec2& frameOffset);
 
+    // What a recorded frame's draw reads comes first, in one cache line.
     Texture2D* m_texture = nullptr;
-    Rect m_rect;
-    bool m_rectRotated = false;
-    Vec2 m_frameOffset;
-    mutable SpriteFrame* m_frame = nullptr;
+    GLProgramState* m_programState = nullptr;
+    BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     bool m_flippedX = false;
     bool m_flippedY = false;
-    BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-    GLProgramState* m_programState = nullptr;
+    bool m_rectRotated = false;
+    Rect m_rect;
+    Vec2 m_frameOffset;
+    mutable SpriteFrame* m_frame = nullptr;
 };
 
 }  // namespace engine

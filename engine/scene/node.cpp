@@ -261,8 +261,7 @@ const Node::AxisTurn& Node::axisTurn() const {
     return turn;
 }
 
-const AffineTransform& Node::getNodeToParentTransform() const {
-    if (m_localTransformValid) return m_localTransform;
+const AffineTransform& Node::keepNodeToParentTransform() const {
     const Vec2 anchor = m_ignoreAnchor ? Vec2() : getAnchorPointInPoints();
     AffineTransform& t = m_localTransform;
     m_localTransformValid = true;
@@ -417,14 +416,23 @@ void Node::cleanup() {
 
 // --- drawing
 
+namespace {
+// Asks for the two cache lines of `node` that a walk reads, ahead of reading them.
+void prefetchForWalk(const Node* node) {
+    const char* at = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+}
+}  // namespace
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!m_visible) return;
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    // A frame's walk waits on memory more than it computes: each sibling is asked for while the one
-    // before it is being walked. Indexes, not iterators: a draw may add or remove children.
+    // A frame's walk waits on memory as much as it computes: each sibling is asked for while the
+    // one before it is walked. Indexes, not iterators: a draw may add or remove children.
     const auto& children = m_children.data();
     const auto visitChild = [&](size_t i) {
-        if (i + 1 < children.size()) __builtin_prefetch(children[i + 1]);
+        if (i + 1 < children.size()) prefetchForWalk(children[i + 1]);
         children[i]->visit(renderer, toWorld);
     };
     size_t i = 0;

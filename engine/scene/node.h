@@ -55,7 +55,7 @@ class NodeAttachment : public Ref {
     virtual void onDetach(class Node*) {}
 };
 
-class Node : public Ref {
+class alignas(64) Node : public Ref {
   public:
     static Node* create();
     virtual bool init() { return true; }
@@ -170,7 +170,9 @@ class Node : public Ref {
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
 
     // Kept from one call to the next until a transform property changes.
-    const AffineTransform& getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const {
+        return m_localTransformValid ? m_localTransform : keepNodeToParentTransform();
+    }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
@@ -297,16 +299,15 @@ class Node : public Ref {
     bool isHeld() const { return !m_running || m_paused; }
     void transformSetByHand();
 
-    // What a frame's walk reads of every node comes first, so that it shares the fewest cache lines.
+    // A frame's walk reads and writes these of every node, and the kept transform below: nodes start
+    // on a cache line, so that the walk touches two lines of each, this group in the first and the
+    // transform with its properties in the second; what the walk does not touch comes after.
     int m_localZOrder = 0;
     Vector<Node*> m_children;
     Node* m_parent = nullptr;
-    bool m_visible = true;
-    uint8_t m_opacity = 255;
-    Color3B m_color;
-    bool m_cascadeOpacity = true;
-    bool m_cascadeColor = true;
+    unsigned long m_traversalOrder = 0;
     float m_globalZOrder = 0;
+    bool m_visible = true;
 
   private:
     // The trigonometry of the rotation and skew angles, memoised with the angles it came from.
@@ -329,7 +330,10 @@ class Node : public Ref {
     mutable AxisTurn m_axisTurn;
 
   protected:
-    unsigned long m_traversalOrder = 0;
+    uint8_t m_opacity = 255;
+    Color3B m_color;
+    bool m_cascadeOpacity = true;
+    bool m_cascadeColor = true;
     NodeAttachment* m_physicsAttachment = nullptr;
     unsigned long m_orderOfArrival = 0;
     mutable size_t m_indexHint = 0;  // where it last stood among its parent's children
@@ -347,6 +351,8 @@ class Node : public Ref {
     // Its place in its parent's list of children (it has a parent).
     size_t indexAmongSiblings() const;
     const AxisTurn& axisTurn() const;
+    // Computes the transform from the properties and keeps it.
+    const AffineTransform& keepNodeToParentTransform() const;
     // Drops the kept transform and stamps the change.
     void transformChanged() {
         m_localTransformValid = false;
