@@ -417,7 +417,7 @@ void Node::cleanup() {
 // --- drawing
 
 namespace {
-// Asks for the two cache lines of `node` that a walk reads, ahead of reading them.
+// Asks for the first two cache lines of `node`, which hold most of what a walk reads of it.
 void prefetchForWalk(const Node* node) {
     const char* at = reinterpret_cast<const char*>(node);
     __builtin_prefetch(at);

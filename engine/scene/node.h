@@ -55,7 +55,7 @@ class NodeAttachment : public Ref {
     virtual void onDetach(class Node*) {}
 };
 
-class alignas(64) Node : public Ref {
+class Node : public Ref {
   public:
     static Node* create();
     virtual bool init() { return true; }
@@ -299,9 +299,9 @@ class alignas(64) Node : public Ref {
     bool isHeld() const { return !m_running || m_paused; }
     void transformSetByHand();
 
-    // A frame's walk reads and writes these of every node, and the kept transform below: nodes start
-    // on a cache line, so that the walk touches two lines of each, this group in the first and the
-    // transform with its properties in the second; what the walk does not touch comes after.
+    // What a frame's walk reads and writes of every node comes first: these, then the kept transform
+    // and its properties below, all within the node's first 128 bytes, so that the walk touches two
+    // or three cache lines of each; what it does not touch comes after.
     int m_localZOrder = 0;
     Vector<Node*> m_children;
     Node* m_parent = nullptr;
