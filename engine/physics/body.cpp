@@ -29,15 +29,6 @@ bool positiveFinite(float value) {
     return std::isfinite(value) && value > 0;
 }
 
-// The simulation's pose in our units. Not the public getters: in a shared library those are calls
-// that cannot be inlined, and the call returning a vector costs a stall on top.
-Vec2 positionOf(const cpBody* body) {
-    return toVec2(cpBodyGetPosition(body));
-}
-float clockwiseDegreesOf(const cpBody* body) {
-    return static_cast<float>(toClockwiseDegrees(cpBodyGetAngle(body)));
-}
-
 PhysicsBody* withShape(PhysicsBody* body, PhysicsShape* shape) {
     if (!shape) return nullptr;
     body->addShape(shape);
@@ -196,9 +187,9 @@ void PhysicsBody::setPose(const Pose& pose) {
 
 void PhysicsBody::driveNode(const ParentFrame& parent) {
     if (!m_node) return;
-    const Vec2 world = positionOf(m_cpBody);
+    const Vec2 world = getPosition();
     const Vec2 local = parent.node ? parent.worldToParent.apply(world) : world;
-    const float rotation = clockwiseDegreesOf(m_cpBody) - parent.rotation;
+    const float rotation = getRotation() - parent.rotation;
     m_node->setPositionAndRotationFromAttachment(local, rotation);
     m_heldPose = poseOf(*m_node, parent.parentToWorld, parent.rotation);
 }
@@ -215,11 +206,11 @@ PhysicsBody::ParentFrame PhysicsBody::ParentFrame::of(const Node* parent) {
 }
 
 Vec2 PhysicsBody::getPosition() const {
-    return positionOf(m_cpBody);
+    return toVec2(cpBodyGetPosition(m_cpBody));
 }
 
 float PhysicsBody::getRotation() const {
-    return clockwiseDegreesOf(m_cpBody);
+    return static_cast<float>(toClockwiseDegrees(cpBodyGetAngle(m_cpBody)));
 }
 
 Vec2 PhysicsBody::local2World(const Vec2& point) const {
