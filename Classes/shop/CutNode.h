@@ -35,7 +35,7 @@ class CutNode : public engine::Node, public engine::ui::ClippingArea {
     std::string getDescription() const override { return "CutNode"; }
 
   protected:
-    CutNode() = default;
+    CutNode() { m_ownVisit = true; }
 
   private:
     engine::CustomCommand m_beforeVisitCmdScissor;

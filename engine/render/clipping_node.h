@@ -38,7 +38,7 @@ class ClippingNode : public Node {
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
   protected:
-    ClippingNode() = default;
+    ClippingNode() { m_ownVisit = true; }
 
   private:
     Node* m_stencil = nullptr;

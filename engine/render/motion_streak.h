@@ -69,7 +69,7 @@ class MotionStreak : public Node {
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
   protected:
-    MotionStreak() = default;
+    MotionStreak() { m_ownVisit = true; }
 
   private:
     float m_fade = 0;

@@ -433,7 +433,12 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     const auto& children = m_children.data();
     const auto visitChild = [&](size_t i) {
         if (i + 1 < children.size()) prefetchForWalk(children[i + 1]);
-        children[i]->visit(renderer, toWorld);
+        Node* child = children[i];
+        if (child->m_ownVisit || !child->m_children.empty()) return child->visit(renderer, toWorld);
+        // Most nodes are leaves (sprites, edges): their visit, done here, saves a call for each.
+        if (!child->m_visible) return;
+        child->m_traversalOrder = renderer.nextOrder();
+        child->draw(renderer, child->getNodeToParentTransform().concat(toWorld));
     };
     size_t i = 0;
     for (; i < children.size() && children[i]->m_localZOrder < 0; ++i) visitChild(i);

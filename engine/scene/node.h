@@ -213,7 +213,9 @@ class Node : public Ref {
     bool isRunning() const { return m_running; }
 
     // --- drawing
-    // Visits the subtree in draw order, recording what draws; hidden subtrees are skipped.
+    // Visits the subtree in draw order, recording what draws; hidden subtrees are skipped. A class
+    // that overrides it sets m_ownVisit in its constructor: a walk draws a child that has no children
+    // of its own in place, calling its visit only when that flag is set.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Records this node's own drawing; nothing for a plain node.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
@@ -308,6 +310,7 @@ class Node : public Ref {
     unsigned long m_traversalOrder = 0;
     float m_globalZOrder = 0;
     bool m_visible = true;
+    bool m_ownVisit = false;  // its class overrides visit (see there)
 
   private:
     // The trigonometry of the rotation and skew angles, memoised with the angles it came from.

@@ -31,7 +31,7 @@ class TransitionScene : public Scene {
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
   protected:
-    TransitionScene() = default;
+    TransitionScene() { m_ownVisit = true; }
     bool initWithDuration(float duration, Scene* incoming);
     // Draws the two scenes for the current progress; both fully, outgoing first, by default.
     virtual void visitScenes(Renderer& renderer, const AffineTransform& parentToWorld);

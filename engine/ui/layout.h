@@ -57,7 +57,7 @@ class Layout : public Widget, public ClippingArea {
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
   protected:
-    Layout() = default;
+    Layout() { m_ownVisit = true; }
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
 

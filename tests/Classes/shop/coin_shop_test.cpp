@@ -205,6 +205,16 @@ TEST_F(CoinShop, TheClipWindowFollowsTheShopsScaleAndStaysWhileTheListScrolls) {
     EXPECT_LT(slotAt, off);
 }
 
+// A walk draws most childless nodes without calling their visit; the window is set by the clip's own.
+TEST_F(CoinShop, AnEmptyClipStillOpensAndClosesItsWindow) {
+    runGameLayer()->addChild(CutNode::create());
+    harness().frame();
+    std::vector<std::string> kinds;
+    for (const engine::DrawCommand& command : director()->getRenderer()->commands())
+        kinds.emplace_back(command.kind);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Custom", "ScissorOn", "Custom", "ScissorOff"}));
+}
+
 // A slot scrolled out of the window is not drawn, so its buy button must not take the tap either:
 // the player would spend coins by touching the board around the window.
 TEST_F(CoinShop, ABuyButtonScrolledOutOfTheWindowTakesNoTap) {

@@ -37,4 +37,18 @@ TEST_F(GLTest, AClippingLayoutDrawsItsChildrenOnlyInsideItself) {
     EXPECT_EQ(hex(at(500, 650)), hex(kBlue));
 }
 
+// Its own background is drawn inside its scissor too, children or none.
+TEST_F(GLTest, AClippingLayoutWithoutChildrenStillSetsItsScissor) {
+    engine::Scene* scene = runScene();
+    engine::ui::Layout* panel = engine::ui::Layout::create();
+    panel->setContentSize(engine::Size(200, 200));
+    panel->setClippingEnabled(true);
+    scene->addChild(panel);
+    drawFrame();
+    const std::vector<std::string> kinds = lastFrameKinds();
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.front(), "ScissorOn");
+    EXPECT_EQ(kinds.back(), "ScissorOff");
+}
+
 }  // namespace

@@ -38,6 +38,16 @@ TEST_F(ClippingNodeTest, DrawsTheStencilThenTheContent) {
     EXPECT_EQ(lastFrame()[4].node, clip->getChildByTag(200));
 }
 
+// A walk draws most childless nodes without calling their visit; a clipping node's stencil is drawn
+// by its own.
+TEST_F(ClippingNodeTest, WithoutChildrenItStillDrawsItsStencil) {
+    engine::Scene* scene = runScene();
+    scene->addChild(ClippingNode::create(triangleStencil()));
+    harness().frame();
+    EXPECT_EQ(lastFrameKinds(), (std::vector<std::string>{"ClippingNode.stencil", "DrawNode",
+                                                           "ClippingNode.content", "ClippingNode.end"}));
+}
+
 TEST_F(ClippingNodeTest, SettingsAreRecorded) {
     ClippingNode* clip = ClippingNode::create();
     EXPECT_FALSE(clip->isInverted());

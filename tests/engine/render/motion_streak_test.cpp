@@ -67,6 +67,24 @@ TEST_F(MotionStreakTest, AddsPointsAtTheMinimumSegmentAndFadesThem) {
     EXPECT_TRUE(lastFrame().empty()) << "one point draws nothing";
 }
 
+// The ribbon's points are in the parent's space: it is recorded through the parent's world transform
+// (which only its own visit hears of: it has no children).
+TEST_F(MotionStreakTest, IsRecordedInItsParentsWorldSpace) {
+    engine::Scene* scene = runScene();
+    engine::Node* holder = engine::Node::create();
+    holder->setPosition(100, 50);
+    scene->addChild(holder);
+    MotionStreak* streak = blade();
+    holder->addChild(streak);
+    streak->setPosition(0, 0);
+    harness().frame();
+    streak->setPosition(20, 0);
+    harness().frame();
+    ASSERT_EQ(lastFrame().size(), 1u);
+    EXPECT_EQ(lastFrame()[0].transform.tx, 100);
+    EXPECT_EQ(lastFrame()[0].transform.ty, 50);
+}
+
 TEST_F(MotionStreakTest, KeepsAtMostItsMaximumAndResetForgetsAll) {
     engine::Scene* scene = runScene();
     MotionStreak* streak = blade(0.1f, 1);  // at most 8 points
