@@ -157,7 +157,8 @@ float PhysicsBody::worldRotation(const Node* node) {
 
 PhysicsBody::Pose PhysicsBody::nodePose() const {
     const Node* parent = m_node->getParent();
-    return poseOf(*m_node, parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY,
+    return poseOf(m_node->getPosition(), m_node->getRotation(),
+                  parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY,
                   worldRotation(parent));
 }
 
@@ -191,7 +192,9 @@ void PhysicsBody::driveNode(const ParentFrame& parent) {
     const Vec2 local = parent.node ? parent.worldToParent.apply(world) : world;
     const float rotation = getRotation() - parent.rotation;
     m_node->setPositionAndRotationFromAttachment(local, rotation);
-    m_heldPose = poseOf(*m_node, parent.parentToWorld, parent.rotation);
+    // From the values just written, not read back from the node: a load of a pose that was just
+    // stored waits for the store.
+    m_heldPose = poseOf(local, rotation, parent.parentToWorld, parent.rotation);
 }
 
 PhysicsBody::ParentFrame PhysicsBody::ParentFrame::of(const Node* parent) {

@@ -144,11 +144,12 @@ class PhysicsBody : public NodeAttachment {
         Vec2 position;
         float clockwiseDegrees = 0;
     };
-    // The node's world pose, from its parent's node-to-world transform and world rotation (which a
-    // caller may share between siblings).
+    // The world pose of a node at `position` and `rotation`, from its parent's node-to-world transform
+    // and world rotation (which a caller may share between siblings).
     // Inline: every step computes it for every moving body.
-    static Pose poseOf(const Node& node, const AffineTransform& parentToWorld, float parentRotation) {
-        return {parentToWorld.apply(node.getPosition()), parentRotation + node.getRotation()};
+    static Pose poseOf(const Vec2& position, float rotation, const AffineTransform& parentToWorld,
+                       float parentRotation) {
+        return {parentToWorld.apply(position), parentRotation + rotation};
     }
     // Sum of the rotations of `node` and its ancestors, in clockwise degrees (0 for null).
     static float worldRotation(const Node* node);

@@ -171,7 +171,8 @@ void PhysicsWorld::prepare(bool forQuery) {
             }
             if (std::max(node->getTransformStamp(), parentStamp) <= body->m_followedStamp) continue;
             const PhysicsBody::ParentFrame& frame = parentFrame(parent);
-            body->followIfMoved(PhysicsBody::poseOf(*node, frame.parentToWorld, frame.rotation));
+            body->followIfMoved(PhysicsBody::poseOf(node->getPosition(), node->getRotation(),
+                                                    frame.parentToWorld, frame.rotation));
             body->m_followedStamp = Node::currentTransformStamp();
         }
     }
