@@ -215,7 +215,8 @@ class Node : public Ref {
     // --- drawing
     // Visits the subtree in draw order, recording what draws; hidden subtrees are skipped. A class
     // that overrides it sets m_ownVisit in its constructor: a walk draws a child that has no children
-    // of its own in place, calling its visit only when that flag is set.
+    // of its own in place, calling its visit only when that flag is set (children that such a draw
+    // gave its own node would first be walked in the next frame; no draw adds any).
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Records this node's own drawing; nothing for a plain node.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
