@@ -114,7 +114,7 @@ class CURLRaii {
             check(longer ? CURLE_OK : CURLE_OUT_OF_MEMORY);
         }
         if (m_headers) check(curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers));
-        if (!job.cookieFile.empty()) check(sharedCookieJar().attach(m_curl, job.cookieFile));
+        if (!job.cookieFile.empty()) check(sharedCookieJar().attach(m_curl, job.cookieFile, &cancel));
         check(curl_easy_setopt(m_curl, CURLOPT_URL, job.url.c_str()));
         check(body.attach(m_curl));
         check(curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, appendResponseHeader));
@@ -213,9 +213,9 @@ TransferResult processHttpResponse(const TransferJob& job, std::atomic<bool>& ca
         result.succeed = true;
     }
     result.body = body.take();
-    // A client that has gone set `cancel` before letting go of the jar's file: a transfer that
-    // attached after that (and took the file again) must not write it either.
-    if (!job.cookieFile.empty() && !cancel.load()) sharedCookieJar().save(curl.get(), job.cookieFile);
+    // A client that has gone set `cancel` before letting go of the jar's file: the jar reads the flag
+    // under the lock that the letting go takes, so no transfer of it writes the file after that.
+    if (!job.cookieFile.empty()) sharedCookieJar().save(curl.get(), job.cookieFile, &cancel);
     return result;
 }
 
@@ -313,7 +313,7 @@ struct CHttpClient::Core : std::enable_shared_from_this<CHttpClient::Core> {
         }
         // Transfers still running write no cookies once the client has gone: its folder may be
         // going too (the app ending, or a test's folder), and nobody hears their answers. The flag
-        // comes first: a save that passed it before ends inside `forget`, and none starts after.
+        // comes first: a save that read it before ends inside `forget`, and none after writes.
         cancel.store(true);
         sharedCookieJar().forget();
         requestAdded.notify_all();

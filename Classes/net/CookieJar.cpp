@@ -54,13 +54,13 @@ CookieJar::~CookieJar() {
     curl_share_cleanup(m_share);
 }
 
-CURLcode CookieJar::attach(CURL* curl, const std::string& file) {
+CURLcode CookieJar::attach(CURL* curl, const std::string& file, const std::atomic<bool>* stopped) {
     CURLcode code = curl_easy_setopt(curl, CURLOPT_SHARE, m_share);
     // An empty name turns the cookie engine on without making libcurl read a file itself.
     if (code == CURLE_OK) code = curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
     if (code != CURLE_OK) return code;
     std::lock_guard<std::mutex> lock(m_fileMutex);
-    if (m_loadedFile == file) return CURLE_OK;
+    if (m_loadedFile == file || (stopped && stopped->load())) return CURLE_OK;
     curl_easy_setopt(curl, CURLOPT_COOKIELIST, "ALL");
     std::ifstream in(file);
     std::string line;
@@ -74,9 +74,9 @@ CURLcode CookieJar::attach(CURL* curl, const std::string& file) {
     return CURLE_OK;
 }
 
-void CookieJar::save(CURL* curl, const std::string& file) {
+void CookieJar::save(CURL* curl, const std::string& file, const std::atomic<bool>* stopped) {
     std::lock_guard<std::mutex> lock(m_fileMutex);
-    if (file != m_loadedFile) return;
+    if (file != m_loadedFile || (stopped && stopped->load())) return;
     curl_slist* cookies = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_COOKIELIST, &cookies) != CURLE_OK) return;
     std::string text = "# Netscape HTTP Cookie File\n";

@@ -17,10 +17,15 @@
 //   file written elsewhere, libcurl may read a cookie that it then lists otherwise.
 // - `forget` lets go of the file: a save under way ends first, and later saves do nothing until a
 //   transfer attaches with a file again (which takes the file's cookies).
+// - A transfer may name a `stopped` flag (its client's): once the flag is set, that transfer's
+//   attach takes no file and its save writes nothing. The flag is read under the lock that
+//   `forget` takes, so a client that sets its flag and then forgets the file has no transfer write
+//   the file after that, even one that had not yet attached.
 // Safe to use from any thread. A transfer must be cleaned up before its jar goes.
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -31,10 +36,12 @@ class CookieJar {
     CookieJar(const CookieJar&) = delete;
     CookieJar& operator=(const CookieJar&) = delete;
 
-    // Joins `curl` to the jar, taking the cookies of `file` first when the jar holds another's.
-    CURLcode attach(CURL* curl, const std::string& file);
-    // Writes the whole jar to `file`, unless the jar has since moved to another file.
-    void save(CURL* curl, const std::string& file);
+    // Joins `curl` to the jar, taking the cookies of `file` first when the jar holds another's
+    // (unless `stopped` is set).
+    CURLcode attach(CURL* curl, const std::string& file, const std::atomic<bool>* stopped = nullptr);
+    // Writes the whole jar to `file`, unless the jar has since moved to another file or `stopped`
+    // is set.
+    void save(CURL* curl, const std::string& file, const std::atomic<bool>* stopped = nullptr);
     // Lets go of the file the jar took its cookies from; returns once no save is under way.
     void forget();
 

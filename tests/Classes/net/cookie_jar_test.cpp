@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -74,6 +76,31 @@ TEST(CookieJar, SavesWhatReadsBackAndLeavesOutWhatWouldNot) {
 TEST(CookieJar, AMissingFileIsAnEmptyJar) {
     const testing_support::TempDir folder;
     EXPECT_EQ(takeAndSave(folder.path() + "cookieFile.txt"), "# Netscape HTTP Cookie File\n");
+}
+
+// A client that goes sets its transfers' flag, then lets go of the file, and its folder may go
+// next. A transfer of it that only now attaches, and one that ends only now, must not bring the
+// file back.
+TEST(CookieJar, AStoppedClientsTransfersNeitherTakeNorWriteTheFileAfterItLetGo) {
+    const testing_support::TempDir folder;
+    const std::string path = folder.write("cookieFile.txt", kKept);
+    CookieJar jar;
+    const std::unique_ptr<CURL, EasyCleanup> running(curl_easy_init());
+    const std::unique_ptr<CURL, EasyCleanup> late(curl_easy_init());
+    std::atomic<bool> stopped{false};
+    ASSERT_EQ(jar.attach(running.get(), path, &stopped), CURLE_OK);
+    stopped.store(true);
+    jar.forget();
+    std::remove(path.c_str());
+    EXPECT_EQ(jar.attach(late.get(), path, &stopped), CURLE_OK);
+    jar.save(running.get(), path, &stopped);
+    jar.save(late.get(), path, &stopped);
+    EXPECT_FALSE(std::ifstream(path).good());
+    // A client that has not stopped takes the file again.
+    std::atomic<bool> next{false};
+    EXPECT_EQ(jar.attach(late.get(), path, &next), CURLE_OK);
+    jar.save(late.get(), path, &next);
+    EXPECT_EQ(readFile(path), "# Netscape HTTP Cookie File\n");
 }
 
 }  // namespace
