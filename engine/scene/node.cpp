@@ -428,8 +428,8 @@ void prefetchForWalk(const Node* node) {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!m_visible) return;
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    // A frame's walk waits on memory as much as it computes: each sibling is asked for while the
-    // one before it is walked. Indexes, not iterators: a draw may add or remove children.
+    // Each sibling is asked for from memory while the one before it is walked. Indexes, not
+    // iterators: a draw may add or remove children.
     const auto& children = m_children.data();
     const auto visitChild = [&](size_t i) {
         if (i + 1 < children.size()) prefetchForWalk(children[i + 1]);
