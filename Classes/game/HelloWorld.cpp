@@ -158,9 +158,7 @@ void HelloWorld::setPhyWorld(PhysicsWorld* world) {
 
 void HelloWorld::update(float dt) {
     // A fixed step keeps bounces and speeds the same on slow and fast devices.
-    if (m_pPhyWorld) {
-        for (int i = 0; i < kStepsPerFrame; ++i) m_pPhyWorld->step(kStepSeconds);
-    }
+    if (m_pPhyWorld) m_pPhyWorld->step(kStepSeconds, kStepsPerFrame);
     GameFail(m_ptLastTouch);
 
     if (!getChildByName("m_pDownNode")) {

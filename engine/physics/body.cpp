@@ -186,15 +186,19 @@ void PhysicsBody::setPose(const Pose& pose) {
     }
 }
 
-void PhysicsBody::driveNode(const ParentFrame& parent) {
+void PhysicsBody::driveNode(const ParentFrame& parent, const Pose& world) {
     if (!m_node) return;
-    const Vec2 world = getPosition();
-    const Vec2 local = parent.node ? parent.worldToParent.apply(world) : world;
-    const float rotation = getRotation() - parent.rotation;
+    const Vec2 local = parent.node ? parent.worldToParent.apply(world.position) : world.position;
+    const float rotation = world.clockwiseDegrees - parent.rotation;
     m_node->setPositionAndRotationFromAttachment(local, rotation);
     // From the values just written, not read back from the node: a load of a pose that was just
     // stored waits for the store.
     m_heldPose = poseOf(local, rotation, parent.parentToWorld, parent.rotation);
+}
+
+PhysicsBody::Pose PhysicsBody::simulatedPose() const {
+    return {toVec2(physics_detail::positionOf(m_cpBody)),
+            static_cast<float>(toClockwiseDegrees(physics_detail::angleOf(m_cpBody)))};
 }
 
 PhysicsBody::ParentFrame PhysicsBody::ParentFrame::of(const Node* parent) {

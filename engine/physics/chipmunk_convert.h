@@ -4,6 +4,7 @@
 // simulation's types anyway.
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include "engine/base/geometry.h"
 
@@ -23,6 +24,16 @@ constexpr double toAngle(double clockwiseDegrees) {
 }
 constexpr double toClockwiseDegrees(double angle) {
     return -angle * 180.0 / kPi;
+}
+
+// Where the simulation has `body`, as cpBodyGetPosition and cpBodyGetAngle give it, read in place:
+// every step reads every moving body's pose, and a call into the library for each costs more than
+// the read.
+inline cpVect positionOf(const cpBody* body) {
+    return cpTransformPoint(body->transform, cpvzero);
+}
+inline cpFloat angleOf(const cpBody* body) {
+    return body->a;
 }
 
 }  // namespace engine::physics_detail

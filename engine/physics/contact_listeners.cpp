@@ -58,6 +58,8 @@ bool PhysicsWorld::isListening(const EventListenerPhysicsContact* listener) cons
 void PhysicsWorld::deliver(PhysicsContact& contact,
                            const std::function<void(EventListenerPhysicsContact&)>& call) {
     const std::vector<EventListenerPhysicsContact*> hearing = hearingListeners();
+    if (hearing.empty()) return;
+    if (m_nodesBehind) driveToTakenPoses();
     Vector<EventListenerPhysicsContact*> keepAlive;
     for (EventListenerPhysicsContact* listener : hearing) keepAlive.pushBack(listener);
     for (EventListenerPhysicsContact* listener : hearing) {

@@ -209,18 +209,33 @@ const PhysicsBody::ParentFrame& PhysicsWorld::parentFrame(const Node* parent) {
 }
 
 void PhysicsWorld::step(float dt) {
-    if (!(dt > 0) || !std::isfinite(dt)) return;
+    step(dt, 1);
+}
+
+void PhysicsWorld::step(float dt, int times) {
+    if (!(dt > 0) || !std::isfinite(dt) || times < 1) return;
     if (isLocked()) {
         log("PhysicsWorld: step refused inside a step or query");
         return;
     }
+    for (int i = 1; i <= times; ++i) stepOnce(dt, i == times);
+}
+
+void PhysicsWorld::stepOnce(float dt, bool last) {
     prepare(false);
     Lock lock(*this, true);
     cpSpaceStep(m_space, dt);
-    driveNodes();
+    takeDrivenPoses();
+    // Nodes are held back only where nothing can tell: not at the end of the call, not when the
+    // queue applied as this step ends may put a static body under a driven node, and not while the
+    // next step's prepare reads a static body's pose through a driven node.
+    if (last || !m_pending.empty() || m_staticUnderDriven)
+        driveToTakenPoses();
+    else
+        m_nodesBehind = true;
 }
 
-void PhysicsWorld::driveNodes() {
+void PhysicsWorld::takeDrivenPoses() {
     // A node moved since prepare (by a contact call-back): a static body may hang under it.
     if (Node::currentTransformStamp() != m_clockSeen) m_staticsMayLag = true;
     if (m_drivenStale) {
@@ -230,17 +245,25 @@ void PhysicsWorld::driveNodes() {
                 m_driven.push_back(body);
         m_drivenStale = false;
     }
+    m_drivenPoses.clear();
+    for (const PhysicsBody* body : m_driven) m_drivenPoses.push_back(body->simulatedPose());
+    m_clockSeen = Node::currentTransformStamp();
+}
+
+void PhysicsWorld::driveToTakenPoses() {
     // Siblings share their parent's frame, looked up once per run of them: driving a node moves only
     // that node, never the parent of the next body in the run.
     const Node* runParent = nullptr;
     const PhysicsBody::ParentFrame* frame = nullptr;
-    for (PhysicsBody* body : m_driven) {
+    for (size_t i = 0; i < m_driven.size(); ++i) {
+        PhysicsBody* body = m_driven[i];
         const Node* parent = body->m_node->getParent();
         if (!frame || parent != runParent) frame = &parentFrame(runParent = parent);
-        body->driveNode(*frame);
+        body->driveNode(*frame, m_drivenPoses[i]);
     }
     if (m_staticUnderDriven && !m_driven.empty()) m_staticsMayLag = true;
     m_clockSeen = Node::currentTransformStamp();
+    m_nodesBehind = false;
 }
 
 }  // namespace engine

@@ -91,6 +91,11 @@ class PhysicsWorld : public Ref {
     // Advances the simulation by dt seconds (nothing for dt <= 0 or not finite), then lets dynamic
     // bodies drive their nodes and applies what was queued.
     void step(float dt);
+    // Does what `times` calls of step(dt) in a row do (nothing for times < 1), but drives the moving
+    // nodes once, at the end, where it can: their poses between the steps are seen by nothing but
+    // call-backs, and a call-back still finds each node where its body stood when the step before
+    // ended.
+    void step(float dt, int times);
     // Calls `func` for each shape the segment from start to end meets (nothing when they are equal).
     void rayCast(const PhysicsRayCastCallbackFunc& func, const Vec2& start, const Vec2& end,
                  void* data = nullptr);
@@ -147,7 +152,13 @@ class PhysicsWorld : public Ref {
     // Before a step or query: static bodies take their nodes' poses; for a query, dynamic shapes also
     // take their bodies'. A step's pass is left out while no static body can have fallen behind.
     void prepare(bool forQuery);
-    void driveNodes();
+    // One step of step(dt, times); `last` says whether it ends the call.
+    void stepOnce(float dt, bool last);
+    // After a step: notes nodes moved since prepare, brings m_driven up to date and takes where the
+    // simulation has each of its bodies into m_drivenPoses.
+    void takeDrivenPoses();
+    // Drives m_driven's nodes to m_drivenPoses.
+    void driveToTakenPoses();
     // Whether a node on the way from `parent` to the scene holds a body that the steps drive.
     bool drivenOnTheWay(const Node* parent) const;
     // The frame of `parent` (null: the world's), kept while the parent's world transform stays.
@@ -176,11 +187,18 @@ class PhysicsWorld : public Ref {
     };
     std::array<KeptFrame, 4> m_keptFrames;
     size_t m_nextKeptFrame = 0;
-    // The members driveNodes drives, in joining order, so that a step touches no static body. Every
+    // The members whose nodes the steps drive, in joining order, so that a step touches no static body. Every
     // change of membership or of a body's kind goes through requestApply and apply, which mark the
     // list for rebuilding before it is used again (it may hold bodies gone since).
     std::vector<PhysicsBody*> m_driven;
     bool m_drivenStale = true;
+    std::vector<PhysicsBody::Pose> m_drivenPoses;  // one for each of m_driven
+    // Between two steps of one call, m_driven's nodes may still stand where the step before that
+    // left them: a delivery drives them to m_drivenPoses before any listener hears. Until then no
+    // code but the world's runs (the next step's prepare, with nothing queued), which neither drops
+    // a member nor reads a driven node, so the list and the poses are still those that separate
+    // calls would have driven.
+    bool m_nodesBehind = false;
     // Static bodies hold their nodes' poses as prepare's last pass left them while no node moved but
     // the driven ones (the transform clock still reads m_clockSeen after driving), no body changed
     // (m_staticsMayLag stays false) and no static body hangs under a driven node.

@@ -57,8 +57,7 @@ PhysicsBody* PhysicsTest::wall(const Vec2& a, const Vec2& b, int tag) {
 }
 
 void PhysicsTest::stepFrames(int frames) {
-    for (int f = 0; f < frames; ++f)
-        for (int i = 0; i < 3; ++i) world().step(kSubstep);
+    for (int f = 0; f < frames; ++f) world().step(kSubstep, 3);
 }
 
 }  // namespace testing_support

@@ -41,7 +41,7 @@ class PhysicsTest : public ::testing::Test {
     engine::PhysicsBody* ball(float radius, int tag);
     // A static edge from a to b tagged `tag`, restitution 1 and friction 0.
     engine::PhysicsBody* wall(const engine::Vec2& a, const engine::Vec2& b, int tag);
-    // Steps the world as the game's frame does: three steps of 1/180 s, `frames` times.
+    // Steps the world as the game's frame does: one call of three steps of 1/180 s, `frames` times.
     void stepFrames(int frames);
 
     // Every contact event heard so far, in order.

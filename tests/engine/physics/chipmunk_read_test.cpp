@@ -1,0 +1,31 @@
+// The physics code reads a body's pose from the simulation's struct in place; it must read what the
+// simulation's own getters give, centre of gravity and turn included.
+
+#include <gtest/gtest.h>
+
+#include <chipmunk/chipmunk.h>
+
+#include "engine/physics/chipmunk_convert.h"
+
+namespace {
+
+using engine::physics_detail::angleOf;
+using engine::physics_detail::positionOf;
+
+TEST(ChipmunkRead, PoseReadInPlaceIsWhatTheGettersGive) {
+    cpBody* body = cpBodyNew(2, 3);
+    for (const cpVect cog : {cpv(0, 0), cpv(4.5, -2.25)}) {
+        cpBodySetCenterOfGravity(body, cog);
+        for (const cpFloat angle : {0.0, 0.7, -2.9}) {
+            cpBodySetPosition(body, cpv(-13.125, 1e6 / 3));
+            cpBodySetAngle(body, angle);
+            const cpVect read = positionOf(body), got = cpBodyGetPosition(body);
+            EXPECT_EQ(read.x, got.x) << cog.x << " " << angle;
+            EXPECT_EQ(read.y, got.y) << cog.x << " " << angle;
+            EXPECT_EQ(angleOf(body), cpBodyGetAngle(body));
+        }
+    }
+    cpBodyFree(body);
+}
+
+}  // namespace
