@@ -196,11 +196,6 @@ void PhysicsBody::driveNode(const ParentFrame& parent, const Pose& world) {
     m_heldPose = poseOf(local, rotation, parent.parentToWorld, parent.rotation);
 }
 
-PhysicsBody::Pose PhysicsBody::simulatedPose() const {
-    return {toVec2(physics_detail::positionOf(m_cpBody)),
-            static_cast<float>(toClockwiseDegrees(physics_detail::angleOf(m_cpBody)))};
-}
-
 PhysicsBody::ParentFrame PhysicsBody::ParentFrame::of(const Node* parent) {
     ParentFrame frame;
     frame.node = parent;
@@ -213,11 +208,11 @@ PhysicsBody::ParentFrame PhysicsBody::ParentFrame::of(const Node* parent) {
 }
 
 Vec2 PhysicsBody::getPosition() const {
-    return toVec2(cpBodyGetPosition(m_cpBody));
+    return physics_detail::positionOf(m_cpBody);
 }
 
 float PhysicsBody::getRotation() const {
-    return static_cast<float>(toClockwiseDegrees(cpBodyGetAngle(m_cpBody)));
+    return physics_detail::rotationOf(m_cpBody);
 }
 
 Vec2 PhysicsBody::local2World(const Vec2& point) const {

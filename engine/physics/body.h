@@ -167,8 +167,6 @@ class PhysicsBody : public NodeAttachment {
         float rotation = 0;
         static ParentFrame of(const Node* parent);
     };
-    // Where the simulation has the body now.
-    Pose simulatedPose() const;
     // Writes `world`, a pose the simulation gave the body, into the node (a child of `parent`)
     // without calling back.
     void driveNode(const ParentFrame& parent, const Pose& world);

@@ -26,14 +26,14 @@ constexpr double toClockwiseDegrees(double angle) {
     return -angle * 180.0 / kPi;
 }
 
-// Where the simulation has `body`, as cpBodyGetPosition and cpBodyGetAngle give it, read in place:
-// every step reads every moving body's pose, and a call into the library for each costs more than
-// the read.
-inline cpVect positionOf(const cpBody* body) {
-    return cpTransformPoint(body->transform, cpvzero);
+// Where the simulation has `body`, in points and clockwise degrees: what cpBodyGetPosition and
+// cpBodyGetAngle give, read in place, since every step reads every moving body's pose and a call
+// into the library for each costs more than the read.
+inline Vec2 positionOf(const cpBody* body) {
+    return toVec2(cpTransformPoint(body->transform, cpvzero));
 }
-inline cpFloat angleOf(const cpBody* body) {
-    return body->a;
+inline float rotationOf(const cpBody* body) {
+    return static_cast<float>(toClockwiseDegrees(body->a));
 }
 
 }  // namespace engine::physics_detail

@@ -245,8 +245,11 @@ void PhysicsWorld::takeDrivenPoses() {
                 m_driven.push_back(body);
         m_drivenStale = false;
     }
-    m_drivenPoses.clear();
-    for (const PhysicsBody* body : m_driven) m_drivenPoses.push_back(body->simulatedPose());
+    m_drivenPoses.resize(m_driven.size());
+    for (size_t i = 0; i < m_driven.size(); ++i) {
+        const cpBody* body = m_driven[i]->m_cpBody;
+        m_drivenPoses[i] = {physics_detail::positionOf(body), physics_detail::rotationOf(body)};
+    }
     m_clockSeen = Node::currentTransformStamp();
 }
 

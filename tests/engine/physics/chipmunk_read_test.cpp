@@ -9,8 +9,10 @@
 
 namespace {
 
-using engine::physics_detail::angleOf;
 using engine::physics_detail::positionOf;
+using engine::physics_detail::rotationOf;
+using engine::physics_detail::toClockwiseDegrees;
+using engine::physics_detail::toVec2;
 
 TEST(ChipmunkRead, PoseReadInPlaceIsWhatTheGettersGive) {
     cpBody* body = cpBodyNew(2, 3);
@@ -19,10 +21,8 @@ TEST(ChipmunkRead, PoseReadInPlaceIsWhatTheGettersGive) {
         for (const cpFloat angle : {0.0, 0.7, -2.9}) {
             cpBodySetPosition(body, cpv(-13.125, 1e6 / 3));
             cpBodySetAngle(body, angle);
-            const cpVect read = positionOf(body), got = cpBodyGetPosition(body);
-            EXPECT_EQ(read.x, got.x) << cog.x << " " << angle;
-            EXPECT_EQ(read.y, got.y) << cog.x << " " << angle;
-            EXPECT_EQ(angleOf(body), cpBodyGetAngle(body));
+            EXPECT_EQ(positionOf(body), toVec2(cpBodyGetPosition(body))) << cog.x << " " << angle;
+            EXPECT_EQ(rotationOf(body), static_cast<float>(toClockwiseDegrees(cpBodyGetAngle(body))));
         }
     }
     cpBodyFree(body);
