@@ -107,7 +107,7 @@ class PlayField {
 void BM_GameFramePhysics(benchmark::State& state) {
     PlayField field;
     for (auto _ : state) {
-        for (int i = 0; i < 3; ++i) field.world().step(kSubstep);
+        field.world().step(kSubstep, 3);
     }
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("frames: 40 edges, 12 creatures, 3 x 1/180 s");
