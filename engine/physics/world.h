@@ -187,9 +187,9 @@ class PhysicsWorld : public Ref {
     };
     std::array<KeptFrame, 4> m_keptFrames;
     size_t m_nextKeptFrame = 0;
-    // The members whose nodes the steps drive, in joining order, so that a step touches no static body. Every
-    // change of membership or of a body's kind goes through requestApply and apply, which mark the
-    // list for rebuilding before it is used again (it may hold bodies gone since).
+    // The members whose nodes the steps drive, in joining order, so that a step touches no static
+    // body. Every change of membership or of a body's kind goes through requestApply and apply, which
+    // mark the list for rebuilding before it is used again (it may hold bodies gone since).
     std::vector<PhysicsBody*> m_driven;
     bool m_drivenStale = true;
     std::vector<PhysicsBody::Pose> m_drivenPoses;  // one for each of m_driven

@@ -44,8 +44,8 @@ Node* nodeWith(PhysicsBody* body, const Vec2& position, Node* parent) {
 // Two balls in a box of edges, one under a moved and turned layer and the other under the first's
 // node, so that each is driven through a parent frame and the second's frame moves with the first.
 // Call-backs read both nodes and teleport the first by hand; some hang static bodies under the
-// first's node, and one takes the second away, which queue changes. Each frame steps the world three times by
-// 1/180 s, in one call or three.
+// first's node, and one takes the second away, which queue changes. Each frame steps the world three
+// times by 1/180 s, in one call or three.
 Trace run(bool oneCall) {
     Harness harness;
     Scene* scene = Scene::createWithPhysics();
