@@ -208,10 +208,6 @@ const PhysicsBody::ParentFrame& PhysicsWorld::parentFrame(const Node* parent) {
     return slot->frame;
 }
 
-void PhysicsWorld::step(float dt) {
-    step(dt, 1);
-}
-
 void PhysicsWorld::step(float dt, int times) {
     if (!(dt > 0) || !std::isfinite(dt) || times < 1) return;
     if (isLocked()) {
@@ -229,10 +225,12 @@ void PhysicsWorld::stepOnce(float dt, bool last) {
     // Nodes are held back only where nothing can tell: not at the end of the call, not when the
     // queue applied as this step ends may put a static body under a driven node, and not while the
     // next step's prepare reads a static body's pose through a driven node.
-    if (last || !m_pending.empty() || m_staticUnderDriven)
+    if (last || !m_pending.empty() || m_staticUnderDriven) {
         driveToTakenPoses();
-    else
+    } else {
         m_nodesBehind = true;
+        m_clockSeen = Node::currentTransformStamp();  // takeDrivenPoses noted the moves up to now
+    }
 }
 
 void PhysicsWorld::takeDrivenPoses() {
@@ -250,7 +248,6 @@ void PhysicsWorld::takeDrivenPoses() {
         const cpBody* body = m_driven[i]->m_cpBody;
         m_drivenPoses[i] = {physics_detail::positionOf(body), physics_detail::rotationOf(body)};
     }
-    m_clockSeen = Node::currentTransformStamp();
 }
 
 void PhysicsWorld::driveToTakenPoses() {

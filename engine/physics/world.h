@@ -88,14 +88,12 @@ class PhysicsWorld : public Ref {
     void setAutoStep(bool autoStep);
     bool isAutoStep() const { return m_autoStep; }
 
-    // Advances the simulation by dt seconds (nothing for dt <= 0 or not finite), then lets dynamic
-    // bodies drive their nodes and applies what was queued.
-    void step(float dt);
-    // Does what `times` calls of step(dt) in a row do (nothing for times < 1), but drives the moving
-    // nodes once, at the end, where it can: their poses between the steps are seen by nothing but
-    // call-backs, and a call-back still finds each node where its body stood when the step before
-    // ended.
-    void step(float dt, int times);
+    // Advances the simulation `times` times by dt seconds (nothing for dt <= 0 or not finite, or
+    // times < 1), applying what was queued after each step, and lets dynamic bodies drive their
+    // nodes. Several steps in one call drive the nodes once, at the end, where nothing can tell:
+    // their poses between the steps are seen only by call-backs, and a call-back still finds each
+    // node where its body stood when the step before ended, as separate calls would show it.
+    void step(float dt, int times = 1);
     // Calls `func` for each shape the segment from start to end meets (nothing when they are equal).
     void rayCast(const PhysicsRayCastCallbackFunc& func, const Vec2& start, const Vec2& end,
                  void* data = nullptr);
@@ -152,7 +150,7 @@ class PhysicsWorld : public Ref {
     // Before a step or query: static bodies take their nodes' poses; for a query, dynamic shapes also
     // take their bodies'. A step's pass is left out while no static body can have fallen behind.
     void prepare(bool forQuery);
-    // One step of step(dt, times); `last` says whether it ends the call.
+    // One of step's steps; `last` says whether it ends the call.
     void stepOnce(float dt, bool last);
     // After a step: notes nodes moved since prepare, brings m_driven up to date and takes where the
     // simulation has each of its bodies into m_drivenPoses.
