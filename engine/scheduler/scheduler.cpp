@@ -55,15 +55,16 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::func
         for (UpdateEntry& entry : *list) {
             if (entry.target == target && !entry.cancelled) {
                 if (entry.priority == priority) return;
-                entry.cancelled = true;  // re-added below with the new priority
+                cancel(entry);  // re-added below with the new priority
             }
         }
     }
     if (paused) pauseTarget(target);
     UpdateEntry entry{target, priority, std::move(callback)};
-    if (m_passDepth > 0)
+    if (m_passDepth > 0) {
         m_addedUpdates.push_back(std::move(entry));
-    else
+        m_purgeDue = true;
+    } else
         insertUpdate(std::move(entry));
     ++m_heldByTarget[target];
 }
@@ -83,7 +84,7 @@ void Scheduler::unscheduleUpdate(Ref* target) {
 void Scheduler::cancelUpdatesOf(const void* target) {
     for (auto* list : {&m_updates, &m_addedUpdates})
         for (UpdateEntry& entry : *list)
-            if (entry.target == target) entry.cancelled = true;
+            if (entry.target == target) cancel(entry);
 }
 
 void Scheduler::addTimer(void* target, bool paused, SEL_SCHEDULE selector, const std::string& key,
@@ -120,7 +121,7 @@ void Scheduler::schedule(ScheduleCallback callback, void* target, float interval
 }
 
 void Scheduler::removeTimer(const void* target, SEL_SCHEDULE selector, const std::string& key) {
-    if (Timer* timer = findTimer(target, selector, key)) timer->cancelled = true;
+    if (Timer* timer = findTimer(target, selector, key)) cancel(*timer);
     if (m_passDepth == 0) purge();
 }
 
@@ -144,15 +145,15 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     m_pausedTargets.erase(target);
     if (!holdsEntriesOf(target)) return;
     for (auto& timer : m_timers)
-        if (timer->owner == target) timer->cancelled = true;
+        if (timer->owner == target) cancel(*timer);
     cancelUpdatesOf(target);
     if (m_passDepth == 0) purge();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& timer : m_timers) timer->cancelled = true;
+    for (auto& timer : m_timers) cancel(*timer);
     for (auto* list : {&m_updates, &m_addedUpdates})
-        for (UpdateEntry& entry : *list) entry.cancelled = true;
+        for (UpdateEntry& entry : *list) cancel(entry);
     m_pausedTargets.clear();
     if (m_passDepth == 0) purge();
 }
@@ -166,6 +167,8 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 void Scheduler::purge() {
+    if (!m_purgeDue) return;
+    m_purgeDue = false;
     const auto release = [this](const void* target) {
         const auto held = m_heldByTarget.find(target);
         if (held != m_heldByTarget.end() && --held->second == 0) m_heldByTarget.erase(held);
@@ -213,7 +216,7 @@ void Scheduler::update(float rawDt) {
         timer->delayDone = true;
         const bool last = timer->repeat != kRepeatForever && timer->fired >= timer->repeat;
         ++timer->fired;
-        if (last) timer->cancelled = true;
+        if (last) cancel(*timer);
         const auto passed = static_cast<float>(timer->sinceLastCall);
         timer->sinceLastCall = 0;
         timer->fire(passed);

@@ -101,6 +101,13 @@ class Scheduler : public Ref {
     // Puts `entry` after the updates of its priority and below.
     void insertUpdate(UpdateEntry entry);
     void cancelUpdatesOf(const void* target);
+    // Every entry is cancelled here, so that the next purge knows it has work.
+    template <typename Entry>
+    void cancel(Entry& entry) {
+        entry.cancelled = true;
+        m_purgeDue = true;
+    }
+    // Drops cancelled entries and inserts the updates scheduled during a pass, when there are any.
     void purge();
     // Whether an update or timer of `target` is held, cancelled or not: most targets have none, and
     // every node asks when it goes.
@@ -114,6 +121,9 @@ class Scheduler : public Ref {
     std::unordered_set<const void*> m_pausedTargets;
     float m_timeScale = 1;
     int m_passDepth = 0;  // passes under way: purges wait until none is
+    // An entry was cancelled, or an update scheduled during a pass, since the last purge: most
+    // frames do neither, and the purge that ends each pass then reads nothing.
+    bool m_purgeDue = false;
 
     std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;
