@@ -1,6 +1,8 @@
 #include "engine/render/animate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
@@ -98,13 +100,14 @@ Animate* Animate::create(Animation* animation) {
     auto* animate = new Animate();
     animate->m_animation = animation;
     animation->retain();
+    animate->m_loops = std::max(1u, animation->getLoops());
     const float units = animation->getTotalDelayUnits();
     float accumulated = 0;
     for (AnimationFrame* frame : animation->getFrames()) {
         animate->m_splitTimes.push_back(units > 0 ? accumulated / units : 0);
         accumulated += frame->getDelayUnits();
     }
-    animate->initWithDuration(animation->getDuration() * float(std::max(1u, animation->getLoops())));
+    animate->initWithDuration(animation->getDuration() * float(animate->m_loops));
     animate->autorelease();
     return animate;
 }
@@ -137,6 +140,8 @@ void Animate::startWithTarget(Node* target) {
         m_originalFrame = m_sprite->getSpriteFrame();
         if (m_originalFrame) m_originalFrame->retain();
     }
+    m_shownFrame.reset();
+    m_nextSplit = -std::numeric_limits<float>::infinity();
     m_nextFrame = 0;
     m_currentFrame = -1;
     m_executedLoops = 0;
@@ -151,25 +156,29 @@ void Animate::stop() {
 void Animate::update(float t) {
     if (!m_sprite) return;
     if (t < 1) {
-        const float loops = float(std::max(1u, m_animation->getLoops()));
-        const float progress = t * loops;
+        const float progress = t * float(m_loops);
         const auto loop = static_cast<unsigned int>(progress);
         if (loop > m_executedLoops) {
             m_nextFrame = 0;
+            m_nextSplit = -std::numeric_limits<float>::infinity();
             m_executedLoops = loop;
         }
         t = progress - float(loop);
     }
-    const auto& frames = m_animation->getFrames();
-    const int count = static_cast<int>(frames.size());
-    for (int i = m_nextFrame; i < count && m_splitTimes[size_t(i)] <= t; ++i) {
-        m_currentFrame = i;
-        m_nextFrame = i + 1;
+    if (t >= m_nextSplit) {
+        const auto& frames = m_animation->getFrames();
+        const int count = static_cast<int>(std::min(frames.size(), m_splitTimes.size()));
+        for (int i = m_nextFrame; i < count && m_splitTimes[size_t(i)] <= t; ++i) {
+            m_currentFrame = i;
+            m_nextFrame = i + 1;
+        }
+        m_nextSplit = m_nextFrame < count ? m_splitTimes[size_t(m_nextFrame)]
+                                          : std::numeric_limits<float>::infinity();
+        if (m_currentFrame >= 0 && m_currentFrame < count)
+            m_shownFrame = frames.at(size_t(m_currentFrame))->getSpriteFrame();
     }
-    if (m_currentFrame >= 0) {
-        SpriteFrame* frame = frames.at(size_t(m_currentFrame))->getSpriteFrame();
-        if (!m_sprite->isFrameDisplayed(frame)) m_sprite->setSpriteFrame(frame);
-    }
+    // Shown again at every step, so that the animation wins over a frame set by hand meanwhile.
+    if (m_shownFrame && !m_sprite->isFrameDisplayed(m_shownFrame)) m_sprite->setSpriteFrame(m_shownFrame);
 }
 
 // --- AnimationCache

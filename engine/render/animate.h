@@ -6,6 +6,9 @@
 // - An animation lasts (sum of the frames' delay units) x delay per unit per loop; Animate lasts that
 //   times the loops. Frame i shows from the time its predecessors' units have passed; the first frame
 //   shows at the first step and the last frame stays shown at the end.
+// - Animate plays the frames, delay units and loops the animation had when the action was made;
+//   frames added to the animation later are not played. Its current frame is shown again at every
+//   step, over a frame set on the sprite by hand meanwhile.
 // - With "restore original frame" set, the sprite gets back the frame it showed when the action
 //   started, when the action stops (at its end or when removed).
 // - Animate on a node that is not a Sprite logs and changes nothing.
@@ -19,6 +22,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/map.h"
 #include "engine/base/ref.h"
+#include "engine/base/ref_ptr.h"
 #include "engine/base/vector.h"
 
 namespace engine {
@@ -104,9 +108,14 @@ class Animate : public ActionInterval {
   private:
     Animate() = default;
     Animation* m_animation = nullptr;
+    unsigned int m_loops = 1;         // the animation's, as the duration was made of them
     std::vector<float> m_splitTimes;  // start of each frame as a fraction of one loop
     Sprite* m_sprite = nullptr;       // the target, when it is a sprite
     SpriteFrame* m_originalFrame = nullptr;
+    // The current frame's picture, and the start of the next frame (-infinity: not looked up yet):
+    // most steps stay within one frame and read neither the frame list nor the split times.
+    RefPtr<SpriteFrame> m_shownFrame;
+    float m_nextSplit = 0;
     int m_nextFrame = 0;
     int m_currentFrame = -1;
     unsigned int m_executedLoops = 0;

@@ -80,6 +80,22 @@ TEST_F(AnimateTest, DelayUnitsStretchFramesAndLoopsRepeatThem) {
     EXPECT_EQ(shown(), "star.png");
 }
 
+TEST_F(AnimateTest, PutsItsFrameBackOverOneSetByHandAndPlaysOnlyTheFramesItWasMadeWith) {
+    Animation* animation = Animation::createWithSpriteFrames(m_frames, 0.1f);
+    m_sprite->runAction(Animate::create(animation));
+    // Frames added after the action was made do not lengthen it, and are never shown.
+    animation->addSpriteFrame(frame("coin.png"));
+    animation->addSpriteFrame(frame("star.png"));
+    runFor(2);  // 0.033 s
+    EXPECT_EQ(shown(), "coin.png");
+    m_sprite->setSpriteFrame(frame("arrow.png"));
+    runFor(1);  // still within the first frame's time
+    EXPECT_EQ(shown(), "coin.png");
+    runFor(21);  // past the end
+    EXPECT_EQ(m_sprite->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(shown(), "arrow.png");
+}
+
 TEST_F(AnimateTest, RestoresTheOriginalFrameWhenAsked) {
     SpriteFrame* original = m_sprite->getSpriteFrame();
     engine::RefPtr<Animation> animation(Animation::createWithSpriteFrames(m_frames, 0.1f));
