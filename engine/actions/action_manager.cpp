@@ -125,6 +125,12 @@ void ActionManager::update(float dt) {
     ++m_walks;
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
+        // Each step reads its action and target from memory: the next entry's are asked for while
+        // this one steps.
+        if (i + 1 < count) {
+            __builtin_prefetch(m_entries[i + 1].action);
+            __builtin_prefetch(m_entries[i + 1].target);
+        }
         const Entry& e = m_entries[i];
         if (e.removed || isTargetPaused(e.target)) continue;
         Node* target = e.target;
