@@ -172,8 +172,8 @@ void Animate::update(float t) {
             m_currentFrame = i;
             m_nextFrame = i + 1;
         }
-        m_nextSplit = m_nextFrame < count ? m_splitTimes[size_t(m_nextFrame)]
-                                          : std::numeric_limits<float>::infinity();
+        m_nextSplit =
+            m_nextFrame < count ? m_splitTimes[size_t(m_nextFrame)] : std::numeric_limits<float>::infinity();
         if (m_currentFrame >= 0 && m_currentFrame < count)
             m_shownFrame = frames.at(size_t(m_currentFrame))->getSpriteFrame();
     }
