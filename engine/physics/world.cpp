@@ -238,14 +238,18 @@ void PhysicsWorld::takeDrivenPoses() {
     if (Node::currentTransformStamp() != m_clockSeen) m_staticsMayLag = true;
     if (m_drivenStale) {
         m_driven.clear();
-        for (PhysicsBody* body : m_members)
-            if (body->m_spaceWorld == this && body->m_simulatedDynamic && body->m_node)
+        m_drivenCpBodies.clear();
+        for (PhysicsBody* body : m_members) {
+            if (body->m_spaceWorld == this && body->m_simulatedDynamic && body->m_node) {
                 m_driven.push_back(body);
+                m_drivenCpBodies.push_back(body->m_cpBody);
+            }
+        }
         m_drivenStale = false;
     }
     m_drivenPoses.resize(m_driven.size());
     for (size_t i = 0; i < m_driven.size(); ++i) {
-        const cpBody* body = m_driven[i]->m_cpBody;
+        const cpBody* body = m_drivenCpBodies[i];
         m_drivenPoses[i] = {physics_detail::positionOf(body), physics_detail::rotationOf(body)};
     }
 }

@@ -189,6 +189,7 @@ class PhysicsWorld : public Ref {
     // body. Every change of membership or of a body's kind goes through requestApply and apply, which
     // mark the list for rebuilding before it is used again (it may hold bodies gone since).
     std::vector<PhysicsBody*> m_driven;
+    std::vector<const cpBody*> m_drivenCpBodies;  // m_driven's, read at each step without a hop
     bool m_drivenStale = true;
     std::vector<PhysicsBody::Pose> m_drivenPoses;  // one for each of m_driven
     // Between two steps of one call, m_driven's nodes may still stand where the step before that
