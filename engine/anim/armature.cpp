@@ -78,8 +78,9 @@ void Armature::onEnter() {
 }
 
 void Armature::update(float dt) {
-    RefPtr<ArmatureAnimation> animation = m_animation;  // a call-back may re-initialise the armature
-    animation->update(dt);
+    // A call-back may re-initialise the armature and drop this animation: its update holds itself
+    // whenever it runs one.
+    m_animation->update(dt);
 }
 
 void Armature::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

@@ -79,6 +79,13 @@ int ArmatureAnimation::getCurrentFrameIndex() const {
 
 void ArmatureAnimation::update(float dt) {
     if (!m_movement || m_complete || m_paused) return;
+    // Most steps stay within the movement and have no event to send: they run no call-back, so
+    // nothing can take the armature or this animation away meanwhile, and they need not hold them.
+    const float advanced = m_elapsed + dt * m_speedScale;
+    if (!m_startPending && !m_hasFrameEvents && advanced + kTimeTolerance < m_duration) {
+        m_elapsed = advanced;
+        return;
+    }
     RefPtr<Armature> keep = m_armature;  // a call-back may remove the armature
     RefPtr<ArmatureAnimation> self = this;
     const unsigned long generation = m_generation;

@@ -265,6 +265,20 @@ TEST_F(ArmatureTest, ACallBackMayRemoveItsArmature) {
     EXPECT_NE(scene->getChildren().at(0), a);
 }
 
+TEST_F(ArmatureTest, ACallBackMayInitItsArmatureAgainAndSoDropThePlayerThatCalledIt) {
+    Armature* a = ufo();
+    a->getAnimation()->setMovementEventCallFunc(
+        [&](Armature* armature, MovementEventType type, const std::string&) {
+            if (type != MovementEventType::LOOP_COMPLETE) return;
+            events.push_back("again");
+            armature->init("ani_ufo1");  // the player running this call-back held the only reference to it
+        });
+    a->getAnimation()->playWithIndex(0);
+    harness().advance(2.5f);
+    EXPECT_EQ(events, std::vector<std::string>{"again"});
+    EXPECT_EQ(a->getAnimation()->getCurrentMovementID(), "");  // the new player waits to be started
+}
+
 TEST_F(ArmatureTest, DataOutlivesItsRemovalFromTheStore) {
     Armature* a = ufo();
     ArmatureDataManager::getInstance()->removeArmatureFileInfo("ani_ufo1.ExportJson");
