@@ -64,8 +64,9 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, std::func
     if (m_passDepth > 0) {
         m_addedUpdates.push_back(std::move(entry));
         m_purgeDue = true;
-    } else
+    } else {
         insertUpdate(std::move(entry));
+    }
     ++m_heldByTarget[target];
 }
 
