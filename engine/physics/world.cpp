@@ -238,20 +238,14 @@ void PhysicsWorld::takeDrivenPoses() {
     if (Node::currentTransformStamp() != m_clockSeen) m_staticsMayLag = true;
     if (m_drivenStale) {
         m_driven.clear();
-        m_drivenCpBodies.clear();
-        for (PhysicsBody* body : m_members) {
-            if (body->m_spaceWorld == this && body->m_simulatedDynamic && body->m_node) {
-                m_driven.push_back(body);
-                m_drivenCpBodies.push_back(body->m_cpBody);
-            }
-        }
+        for (PhysicsBody* body : m_members)
+            if (body->m_spaceWorld == this && body->m_simulatedDynamic && body->m_node)
+                m_driven.push_back({body, body->m_cpBody, {}});
         m_drivenStale = false;
     }
-    m_drivenPoses.resize(m_driven.size());
-    for (size_t i = 0; i < m_driven.size(); ++i) {
-        const cpBody* body = m_drivenCpBodies[i];
-        m_drivenPoses[i] = {physics_detail::positionOf(body), physics_detail::rotationOf(body)};
-    }
+    for (Driven& driven : m_driven)
+        driven.pose = {physics_detail::positionOf(driven.simulated),
+                       physics_detail::rotationOf(driven.simulated)};
 }
 
 void PhysicsWorld::driveToTakenPoses() {
@@ -259,11 +253,10 @@ void PhysicsWorld::driveToTakenPoses() {
     // that node, never the parent of the next body in the run.
     const Node* runParent = nullptr;
     const PhysicsBody::ParentFrame* frame = nullptr;
-    for (size_t i = 0; i < m_driven.size(); ++i) {
-        PhysicsBody* body = m_driven[i];
-        const Node* parent = body->m_node->getParent();
+    for (const Driven& driven : m_driven) {
+        const Node* parent = driven.body->m_node->getParent();
         if (!frame || parent != runParent) frame = &parentFrame(runParent = parent);
-        body->driveNode(*frame, m_drivenPoses[i]);
+        driven.body->driveNode(*frame, driven.pose);
     }
     if (m_staticUnderDriven && !m_driven.empty()) m_staticsMayLag = true;
     m_clockSeen = Node::currentTransformStamp();

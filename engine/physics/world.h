@@ -153,9 +153,9 @@ class PhysicsWorld : public Ref {
     // One of step's steps; `last` says whether it ends the call.
     void stepOnce(float dt, bool last);
     // After a step: notes nodes moved since prepare, brings m_driven up to date and takes where the
-    // simulation has each of its bodies into m_drivenPoses.
+    // simulation has each of its bodies.
     void takeDrivenPoses();
-    // Drives m_driven's nodes to m_drivenPoses.
+    // Drives m_driven's nodes to the poses taken last.
     void driveToTakenPoses();
     // Whether a node on the way from `parent` to the scene holds a body that the steps drive.
     bool drivenOnTheWay(const Node* parent) const;
@@ -188,12 +188,15 @@ class PhysicsWorld : public Ref {
     // The members whose nodes the steps drive, in joining order, so that a step touches no static
     // body. Every change of membership or of a body's kind goes through requestApply and apply, which
     // mark the list for rebuilding before it is used again (it may hold bodies gone since).
-    std::vector<PhysicsBody*> m_driven;
-    std::vector<const cpBody*> m_drivenCpBodies;  // m_driven's, read at each step without a hop
+    struct Driven {
+        PhysicsBody* body;
+        const cpBody* simulated;  // the body's, read at each step without going through it
+        PhysicsBody::Pose pose;   // where the last step left it
+    };
+    std::vector<Driven> m_driven;
     bool m_drivenStale = true;
-    std::vector<PhysicsBody::Pose> m_drivenPoses;  // one for each of m_driven
     // Between two steps of one call, m_driven's nodes may still stand where the step before that
-    // left them: a delivery drives them to m_drivenPoses before any listener hears. Until then no
+    // left them: a delivery drives them to the poses taken before any listener hears. Until then no
     // code but the world's runs (the next step's prepare, with nothing queued), which neither drops
     // a member nor reads a driven node, so the list and the poses are still those that separate
     // calls would have driven.
