@@ -22,11 +22,17 @@ constexpr int kPlateCorners = 4;
 // The design area, about whose centre the start points are fitted to the visible area.
 const Vec2 kDesignCentre(320, 480);
 
-// A point is an array of at least two integers: x is the first, y the last.
+// Far beyond any canvas (the shipped levels stay within 960), and small enough that the area of a
+// plate, which the game keeps in whole units, fits an int.
+constexpr int kLargestCoordinate = 16384;
+
+// A point is an array of at least two integers of at most kLargestCoordinate either way: x is the
+// first, y the last.
 bool readPoint(const rapidjson::Value& item, Vec2& point) {
     if (!item.IsArray() || item.Size() < 2) return false;
     for (const rapidjson::Value& number : item.GetArray()) {
-        if (!number.IsInt()) return false;
+        if (!number.IsInt() || number.GetInt() < -kLargestCoordinate || number.GetInt() > kLargestCoordinate)
+            return false;
     }
     point = Vec2(static_cast<float>(item[0].GetInt()), static_cast<float>(item[item.Size() - 1].GetInt()));
     return true;

@@ -6,7 +6,8 @@
 //   level 3: shape 102, start points "1_3" with "2" left out, a short row;
 //   level 4: shape 103 (broken JSON), an empty goal, 60 s, left out "_1__3_";
 //   levels 5, 6, 7, 8: shapes 104 (bad items), 105 (absent and mistyped keys), 106 (not an object)
-//   and 999 (missing).
+//   and 999 (missing);
+//   level 9: shape 107 (coordinates at and past the largest taken).
 
 #include "engine/storage/file_utils.h"
 #include "resources/CConfig.h"

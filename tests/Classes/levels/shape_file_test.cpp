@@ -97,6 +97,15 @@ TEST_F(ShapeFile, BadItemsAreSkippedWithALogLine) {
     EXPECT_EQ(badItems, 1 + 6 + 1 + 2 + 1);
 }
 
+TEST_F(ShapeFile, ACoordinateFarOutsideAnyCanvasMakesABadItem) {
+    // Past 16384 either way a plate's area, kept in whole units, would not fit an int.
+    config()->OnLoadLevelData(0, 9);
+    EXPECT_EQ(config()->m_ptDrawCenter, Vec2(0, 0));
+    EXPECT_EQ(config()->m_vDrawPoints, (Points{{-16384, 16384}, {16384, -16384}}));
+    ASSERT_EQ(config()->m_vGangban3D.size(), 1u);
+    EXPECT_EQ(corners(config()->m_vGangban3D[0]), (Points{{1, 1}, {2, 2}, {3, 3}, {4, 4}}));
+}
+
 TEST_F(ShapeFile, AbsentOrMistypedKeysLeaveTheirMembersEmpty) {
     loadFullLevel();
     config()->OnLoadLevelData(0, 6);
