@@ -119,7 +119,6 @@ void PhysicsBody::structureChanged() {
 
 void PhysicsBody::onNodeEnter(Node* node) {
     m_node = node;
-    m_followedStamp = 0;
     m_removedByHand = false;
     followNode();
     updateMembership();
@@ -143,7 +142,6 @@ void PhysicsBody::onNodeTransformSet(Node* node) {
 void PhysicsBody::onDetach(Node* node) {
     if (node != m_node) return;
     m_node = nullptr;
-    m_followedStamp = 0;
     updateMembership();
 }
 

@@ -186,8 +186,6 @@ class PhysicsBody : public NodeAttachment {
     bool m_needsReindex = false;
     bool m_simulatedDynamic = true;  // the simulation's body type, kept here to be read cheaply
     Pose m_followed;
-    // The node's transform clock when the static body last took its pose (0: never for this node).
-    std::uint64_t m_followedStamp = 0;
     // The node's world pose that matches the body's own pose, as last set or driven.
     std::optional<Pose> m_heldPose;
     bool m_dynamic = true;

@@ -86,7 +86,7 @@ void PhysicsWorld::leave(PhysicsBody* body) {
 
 void PhysicsWorld::requestApply(PhysicsBody* body) {
     m_staticsMayLag = true;
-    m_drivenStale = true;
+    m_drivenStale = m_followedStale = true;
     if (!m_pending.contains(body)) m_pending.pushBack(body);
     flush();
 }
@@ -103,7 +103,7 @@ void PhysicsWorld::flush() {
 }
 
 void PhysicsWorld::apply(PhysicsBody* body) {
-    m_drivenStale = true;
+    m_drivenStale = m_followedStale = true;
     const bool wanted = body->m_world == this;
     if (body->m_spaceWorld == this && !wanted) {
         removeFromSpace(body);
@@ -144,42 +144,49 @@ void PhysicsWorld::removeFromSpace(PhysicsBody* body) {
 
 void PhysicsWorld::prepare(bool forQuery) {
     if (!forQuery && !m_staticsMayLag && Node::currentTransformStamp() == m_clockSeen) return;
-    bool staticUnderDriven = false;
+    refreshFollowed();
     {
         Lock lock(*this, true);  // static bodies that moved are re-indexed together at the end
+        // A step brings dynamic shapes' cached geometry up to date itself; a query needs a pose set
+        // by hand since the last step now.
+        if (forQuery)
+            for (PhysicsBody* body : m_members)
+                if (body->m_spaceWorld == this && body->m_dynamic)
+                    for (PhysicsShape* shape : body->m_shapes) cpShapeCacheBB(shape->m_cpShape);
         // Siblings (the edges of one layer) share their parent's stamp: it is read once per run of
         // them. No node moves during the pass.
         const Node* parent = nullptr;
         std::uint64_t parentStamp = 0;
-        for (PhysicsBody* body : m_members) {
-            if (body->m_spaceWorld != this) continue;
-            if (body->m_dynamic) {
-                // A step brings dynamic shapes' cached geometry up to date itself; a query needs a pose
-                // set by hand since the last step now.
-                if (forQuery)
-                    for (PhysicsShape* shape : body->m_shapes) cpShapeCacheBB(shape->m_cpShape);
-                continue;
-            }
+        for (Followed& followed : m_followed) {
             // Most static bodies (a level's edges) never move: a node whose world transform has not
             // changed since its body last looked holds the pose the body has.
-            const Node* node = body->m_node;
-            if (!node) continue;
+            const Node* node = followed.node;
             if (node->getParent() != parent) {
                 parent = node->getParent();
                 parentStamp = parent ? parent->worldTransformStamp() : 0;
-                staticUnderDriven = staticUnderDriven || drivenOnTheWay(parent);
             }
-            if (std::max(node->getTransformStamp(), parentStamp) <= body->m_followedStamp) continue;
+            if (std::max(node->getTransformStamp(), parentStamp) <= followed.stamp) continue;
             const PhysicsBody::ParentFrame& frame = parentFrame(parent);
-            body->followIfMoved(PhysicsBody::poseOf(node->getPosition(), node->getRotation(),
-                                                    frame.parentToWorld, frame.rotation));
-            body->m_followedStamp = Node::currentTransformStamp();
+            followed.body->followIfMoved(PhysicsBody::poseOf(node->getPosition(), node->getRotation(),
+                                                             frame.parentToWorld, frame.rotation));
+            followed.stamp = Node::currentTransformStamp();
         }
     }
     // The pass's own re-indexing asked for nothing that could move a node again.
-    m_staticUnderDriven = staticUnderDriven;
     m_staticsMayLag = false;
     m_clockSeen = Node::currentTransformStamp();
+}
+
+void PhysicsWorld::refreshFollowed() {
+    if (!m_followedStale) return;
+    m_followed.clear();
+    m_staticUnderDriven = false;
+    for (PhysicsBody* body : m_members) {
+        if (body->m_spaceWorld != this || body->m_dynamic || !body->m_node) continue;
+        m_followed.push_back({body, body->m_node, 0});
+        m_staticUnderDriven = m_staticUnderDriven || drivenOnTheWay(body->m_node->getParent());
+    }
+    m_followedStale = false;
 }
 
 bool PhysicsWorld::drivenOnTheWay(const Node* parent) const {

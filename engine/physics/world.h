@@ -152,6 +152,8 @@ class PhysicsWorld : public Ref {
     void prepare(bool forQuery);
     // One of step's steps; `last` says whether it ends the call.
     void stepOnce(float dt, bool last);
+    // Rebuilds m_followed, and m_staticUnderDriven with it, from the members when it is marked stale.
+    void refreshFollowed();
     // After a step: notes nodes moved since prepare, brings m_driven up to date and takes where the
     // simulation has each of its bodies.
     void takeDrivenPoses();
@@ -186,15 +188,25 @@ class PhysicsWorld : public Ref {
     std::array<KeptFrame, 4> m_keptFrames;
     size_t m_nextKeptFrame = 0;
     // The members whose nodes the steps drive, in joining order, so that a step touches no static
-    // body. Every change of membership or of a body's kind goes through requestApply and apply, which
-    // mark the list for rebuilding before it is used again (it may hold bodies gone since).
+    // body; and the static members with nodes, in joining order, so that prepare reads no dynamic
+    // one. Every change of membership, of a body's kind or of its node goes through requestApply
+    // and apply, which mark both lists for rebuilding before each is used again (they may hold
+    // bodies gone since). So does every change that could put a static body under a driven node:
+    // it joins, leaves or changes kind on the way.
     struct Driven {
         PhysicsBody* body;
         const cpBody* simulated;  // the body's, read at each step without going through it
         PhysicsBody::Pose pose;   // where the last step left it
     };
+    struct Followed {
+        PhysicsBody* body;
+        const Node* node;     // the body's, read at each prepare without going through it
+        std::uint64_t stamp;  // the transform clock when the body last took the node's pose (0: not yet)
+    };
     std::vector<Driven> m_driven;
+    std::vector<Followed> m_followed;
     bool m_drivenStale = true;
+    bool m_followedStale = true;
     // Between two steps of one call, m_driven's nodes may still stand where the step before that
     // left them: a delivery drives them to the poses taken before any listener hears. Until then no
     // code but the world's runs (the next step's prepare, with nothing queued), which neither drops
