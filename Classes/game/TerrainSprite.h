@@ -53,8 +53,10 @@ class TerrainSprite : public engine::Node {
   protected:
     TerrainSprite() = default;
 
+    // What a draw reads comes first, side by side.
     engine::CustomCommand m_command;
     std::vector<engine::Vec2> m_vVertices;
+    engine::RefPtr<engine::GLProgramState> m_pProgramState;
     std::vector<engine::Vec2> m_vTexCoords;
     bool m_bHasTexCoords = false;
     std::vector<engine::Vec2> m_vPoints;
@@ -64,5 +66,4 @@ class TerrainSprite : public engine::Node {
     void onDraw(const engine::AffineTransform& transform);
 
     engine::RefPtr<engine::Texture2D> m_pTexture;
-    engine::RefPtr<engine::GLProgramState> m_pProgramState;
 };

@@ -77,12 +77,13 @@ class GLProgramState : public Ref {
     bool hasUniform(const std::string& name) const;
     void setUniform(const std::string& name, UniformValue value);
 
+    // What apply touches at every draw first, side by side.
     GLProgram* m_program;
+    unsigned m_applyCount = 0;
+    AffineTransform m_lastTransform;
     std::map<std::string, UniformValue> m_uniforms;
     std::map<std::string, VertexAttribBinding> m_attributes;
     int m_nextTextureUnit = 0;
-    unsigned m_applyCount = 0;
-    AffineTransform m_lastTransform;
 };
 
 }  // namespace engine
