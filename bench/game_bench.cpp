@@ -331,7 +331,7 @@ void BM_GameFrame(benchmark::State& state) {
         });
     stillPlaying(state, layer);
 }
-// 0: the level as shipped (13 creatures).
+// 0: the level as shipped: 8 moving creatures (of its 13 armatures, 5 stand on static bodies).
 BENCHMARK(BM_GameFrame)
     ->Arg(0)
     ->Arg(1)
