@@ -53,7 +53,7 @@ class TerrainSprite : public engine::Node {
   protected:
     TerrainSprite() = default;
 
-    // What a draw reads comes first, side by side.
+    // What every draw reads, with pixels drawn or not, comes first, side by side.
     engine::CustomCommand m_command;
     std::vector<engine::Vec2> m_vVertices;
     engine::RefPtr<engine::GLProgramState> m_pProgramState;
